@@ -1,0 +1,3 @@
+"""friends layers."""
+
+from svg import OL, SW, f, layer  # noqa: F401

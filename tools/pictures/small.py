@@ -1,0 +1,3 @@
+"""small layers."""
+
+from svg import OL, SW, f, layer  # noqa: F401
