@@ -226,12 +226,12 @@ def arms(p, sw, pose, frame):
         hand(p, -10, -4.6, sw)
         hy = -15 if frame == 1 else -13
         hx = 14 if frame == 1 else 15
-        limb(p, 7, -8, hx - 0.8, hy + 1.5, SHIRT, 3.6, sw)
+        limb(p, 7, -8, hx - 0.8, hy + 1.5, p.shirt, 3.6, sw)
         hand(p, hx, hy, sw)
     elif pose == "up":
         dy = 0 if frame == 1 else 1.5
-        limb(p, -7, -8, -12.5, -14 + dy, SHIRT, 3.6, sw)
-        limb(p, 7, -8, 12.5, -14 + dy, SHIRT, 3.6, sw)
+        limb(p, -7, -8, -12.5, -14 + dy, p.shirt, 3.6, sw)
+        limb(p, 7, -8, 12.5, -14 + dy, p.shirt, 3.6, sw)
         hand(p, -13.4, -15 + dy, sw)
         hand(p, 13.4, -15 + dy, sw)
     elif pose == "droop":
@@ -239,7 +239,7 @@ def arms(p, sw, pose, frame):
         hand(p, 8.6, -2.8, sw)
     elif pose == "fist":
         hand(p, -10, -4.6, sw)
-        limb(p, 7, -8, 12.5, -14, SHIRT, 3.6, sw)
+        limb(p, 7, -8, 12.5, -14, p.shirt, 3.6, sw)
         p.circle(13.4, -15.4, 3.0, fill=SKIN, stroke=OL, sw=sw)
         p.path("M12,-16.4 L14.6,-16.4 M12,-15 L14.6,-15", stroke=OL, sw=sw * 0.6)
     elif pose == "face":  # hands on cheeks (surprise)
@@ -249,8 +249,8 @@ def arms(p, sw, pose, frame):
         p.circle(-10.4, -4.4, 3.0, fill=SKIN, stroke=OL, sw=sw)
         p.circle(10.4, -4.4, 3.0, fill=SKIN, stroke=OL, sw=sw)
     elif pose == "eyes":  # rubbing eyes (sad)
-        limb(p, -6, -8, -6, -14, SHIRT, 3.4, sw)
-        limb(p, 6, -8, 6, -14, SHIRT, 3.4, sw)
+        limb(p, -6, -8, -6, -14, p.shirt, 3.4, sw)
+        limb(p, 6, -8, 6, -14, p.shirt, 3.4, sw)
         hand(p, -6.2, -15.4, sw, 2.5)
         hand(p, 6.2, -15.4, sw, 2.5)
     elif pose == "front":  # both hands in front, for holding things
@@ -258,7 +258,7 @@ def arms(p, sw, pose, frame):
         hand(p, 5.5, -5.2, sw)
     elif pose == "forward":  # right hand forward (leash)
         hand(p, -10, -4.6, sw)
-        limb(p, 7, -8, 13, -6, SHIRT, 3.6, sw)
+        limb(p, 7, -8, 13, -6, p.shirt, 3.6, sw)
         hand(p, 14, -6, sw)
     elif pose == "none":
         pass
@@ -286,15 +286,16 @@ def head(p, sw, kind, frame, dy=0.0, tilt=0.0):
 
 
 def mofu(p, x, y, s=1.0, face_kind="smile", pose="stand", frame=1, flip=False,
-         rocket_on=True, flame=False, bob=0.0, tilt=0.0, held=None):
+         rocket_on=True, flame=False, bob=0.0, tilt=0.0, held=None, shirt=SHIRT):
     """Draw the whole pet with feet at (x, y), height about 41*s pixels."""
     sw = SW / s
+    p.shirt = shirt
     tr = "translate(%s,%s) scale(%s,%s)" % (f(x), f(y), f(-s if flip else s), f(s))
     p.open(tr)
     if rocket_on:
         rocket(p, sw, flame=flame, frame=frame)
     p.open("translate(0,%s)" % f(bob))
-    body(p, sw)
+    body(p, sw, color=shirt)
     head(p, sw, face_kind, frame, tilt=tilt)
     arms(p, sw, pose, frame)
     if held:

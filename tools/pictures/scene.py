@@ -313,11 +313,11 @@ HELD = {"bowl": P.held_bowl, "cards": P.held_cards, "map": P.held_map, "torch": 
 
 @layer
 def mofu(p, face="smile", pose="stand", x=33, y=58, s=1.0, flip=0, flame=0, rocket=1, bob=0,
-         tilt=0, held=None, frame=None):
+         tilt=0, held=None, frame=None, shirt=P.SHIRT):
     fr = p.frame if frame is None else int(frame)
     P.mofu(p, float(x), float(y), float(s), face_kind=face, pose=pose, frame=fr, flip=bool(int(flip)),
            rocket_on=bool(int(rocket)), flame=bool(int(flame)), bob=float(bob), tilt=float(tilt),
-           held=HELD.get(held))
+           held=HELD.get(held), shirt=shirt)
 
 
 @layer

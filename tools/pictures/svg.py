@@ -40,6 +40,7 @@ class Pic:
         self.def_ids = set()
         self.body = []
         self.frame = 1
+        self.shirt = "#72c2ec"  # the pet's shirt; layers may change it
 
     # -- definitions -------------------------------------------------------
     def linear(self, gid, stops, x1=0, y1=0, x2=0, y2=1):

@@ -1,0 +1,239 @@
+#include "core/form.h"
+
+#include <stdexcept>
+
+namespace mofu {
+
+Form::Form(std::string name, std::string caption, int clientWidth, int clientHeight)
+    : name_(std::move(name)), caption_(std::move(caption)), width_(clientWidth), height_(clientHeight) {}
+
+Component& Form::Add(Component c) {
+  if (c.kind == Kind::Menu) hasMenuBar_ = true;
+  std::string key = c.Name;
+  if (!key.empty()) {
+    if (index_.count(key)) throw std::logic_error("duplicate component " + key + " in " + name_);
+    index_.emplace(key, components_.size());
+  }
+  components_.push_back(std::move(c));
+  ++rev_;
+  return components_.back();
+}
+
+Component& Form::AddLabel(std::string name, int left, int top, std::string caption, std::string parent) {
+  Component c;
+  c.Name = std::move(name);
+  c.kind = Kind::Label;
+  c.Left = left;
+  c.Top = top;
+  c.Caption = std::move(caption);
+  c.Parent = std::move(parent);
+  return Add(std::move(c));
+}
+
+Component& Form::AddPicture(std::string name, int left, int top, int width, int height,
+                            std::string picture, std::string parent) {
+  Component c;
+  c.Name = std::move(name);
+  c.kind = Kind::Picture;
+  c.Left = left;
+  c.Top = top;
+  c.Width = width;
+  c.Height = height;
+  c.Picture = std::move(picture);
+  c.Parent = std::move(parent);
+  return Add(std::move(c));
+}
+
+Component& Form::AddPictureButton(std::string name, int left, int top, int width, int height,
+                                  std::string picture, std::string hint, std::string parent) {
+  Component& c = AddPicture(std::move(name), left, top, width, height, std::move(picture), std::move(parent));
+  c.kind = Kind::PictureButton;
+  c.Hint = std::move(hint);
+  return c;
+}
+
+Component& Form::AddButton(std::string name, int left, int top, int width, int height, std::string caption,
+                           std::string parent) {
+  Component c;
+  c.Name = std::move(name);
+  c.kind = Kind::Button;
+  c.Left = left;
+  c.Top = top;
+  c.Width = width;
+  c.Height = height;
+  c.Caption = std::move(caption);
+  c.Parent = std::move(parent);
+  return Add(std::move(c));
+}
+
+Component& Form::AddPanel(std::string name, int left, int top, int width, int height, uint32_t color) {
+  Component c;
+  c.Name = std::move(name);
+  c.kind = Kind::Panel;
+  c.Left = left;
+  c.Top = top;
+  c.Width = width;
+  c.Height = height;
+  c.Color = color;
+  return Add(std::move(c));
+}
+
+Component& Form::AddMenu(std::string name, std::string caption) {
+  Component c;
+  c.Name = std::move(name);
+  c.kind = Kind::Menu;
+  c.Caption = std::move(caption);
+  return Add(std::move(c));
+}
+
+Component& Form::AddMenuItem(std::string name, std::string menu, std::string caption) {
+  Component c;
+  c.Name = std::move(name);
+  c.kind = menu.empty() ? Kind::PopupItem : Kind::MenuItem;
+  c.Parent = std::move(menu);
+  c.Caption = std::move(caption);
+  return Add(std::move(c));
+}
+
+Component& Form::AddSeparator(std::string menu) {
+  Component c;
+  c.kind = menu.empty() ? Kind::PopupItem : Kind::MenuItem;
+  c.Parent = std::move(menu);
+  c.Separator = true;
+  return Add(std::move(c));
+}
+
+void Form::AddTimer(std::string name, int interval) {
+  timers_.push_back(Timer{std::move(name), interval, false});
+  ++rev_;
+}
+
+bool Form::Has(std::string_view name) const { return index_.find(name) != index_.end(); }
+
+const Component& Form::C(std::string_view name) const {
+  auto it = index_.find(name);
+  if (it == index_.end()) throw std::logic_error("no component " + std::string(name) + " in " + name_);
+  return components_[it->second];
+}
+
+Component& Form::Mut(std::string_view name) { return const_cast<Component&>(C(name)); }
+
+void Form::SetCaption(std::string_view name, std::string_view text) {
+  Component& c = Mut(name);
+  if (c.Caption == text) return;
+  c.Caption.assign(text);
+  Touch(c);
+}
+
+void Form::SetVisible(std::string_view name, bool visible) {
+  Component& c = Mut(name);
+  if (c.Visible == visible) return;
+  c.Visible = visible;
+  Touch(c);
+}
+
+void Form::SetEnabled(std::string_view name, bool enabled) {
+  Component& c = Mut(name);
+  if (c.Enabled == enabled) return;
+  c.Enabled = enabled;
+  Touch(c);
+}
+
+void Form::SetPicture(std::string_view name, std::string_view picture) {
+  Component& c = Mut(name);
+  if (c.Picture == picture) return;
+  c.Picture.assign(picture);
+  Touch(c);
+}
+
+void Form::SetHint(std::string_view name, std::string_view hint) {
+  Component& c = Mut(name);
+  if (c.Hint == hint) return;
+  c.Hint.assign(hint);
+  Touch(c);
+}
+
+void Form::SetChecked(std::string_view name, bool checked) {
+  Component& c = Mut(name);
+  if (c.Checked == checked) return;
+  c.Checked = checked;
+  Touch(c);
+}
+
+void Form::SetValue(std::string_view name, int value) {
+  Component& c = Mut(name);
+  if (value < c.Min) value = c.Min;
+  if (value > c.Max) value = c.Max;
+  if (c.Value == value) return;
+  c.Value = value;
+  Touch(c);
+}
+
+void Form::SetFontColor(std::string_view name, uint32_t color) {
+  Component& c = Mut(name);
+  if (c.FontColor == color) return;
+  c.FontColor = color;
+  Touch(c);
+}
+
+void Form::MoveComponent(std::string_view name, int left, int top) {
+  Component& c = Mut(name);
+  if (c.Left == left && c.Top == top) return;
+  c.Left = left;
+  c.Top = top;
+  Touch(c);
+}
+
+void Form::SetTimer(std::string_view name, bool enabled, int interval) {
+  for (auto& t : timers_) {
+    if (t.Name != name) continue;
+    if (t.Enabled == enabled && (interval < 0 || interval == t.Interval)) return;
+    t.Enabled = enabled;
+    if (interval >= 0) t.Interval = interval;
+    ++rev_;
+    return;
+  }
+  throw std::logic_error("no timer " + std::string(name) + " in " + name_);
+}
+
+bool Form::TimerEnabled(std::string_view name) const {
+  for (auto& t : timers_)
+    if (t.Name == name) return t.Enabled && t.Interval > 0;
+  return false;
+}
+
+void Form::SetFormCaption(std::string_view caption) {
+  if (caption_ == caption) return;
+  caption_.assign(caption);
+  ++rev_;
+}
+
+void Form::SetPosition(int left, int top) {
+  if (left_ == left && top_ == top) return;
+  left_ = left;
+  top_ = top;
+  ++rev_;
+}
+
+void Form::SetClientSize(int width, int height) {
+  if (width_ == width && height_ == height) return;
+  width_ = width;
+  height_ = height;
+  ++rev_;
+}
+
+void Form::SetFormVisible(bool v) {
+  if (visible_ == v) return;
+  visible_ = v;
+  ++rev_;
+}
+
+void Form::EditChanged(const std::string& component, const std::string& text) {
+  Component& c = Mut(component);
+  if (c.Caption == text) return;
+  c.Caption = text;
+  // The shell already shows this text; no redraw needed, but keep revisions honest.
+  Touch(c);
+}
+
+}  // namespace mofu

@@ -1,0 +1,156 @@
+#pragma once
+// A window's contents as plain data. The shell draws any form from its
+// component list and hands user events back to the handlers.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace mofu {
+
+enum class Kind {
+  Label,
+  Picture,
+  PictureButton,
+  Button,
+  ProgressBar,
+  Panel,
+  Edit,
+  Memo,
+  ScrollBar,
+  Menu,       // a top-level menu of the menu bar (Parent empty)
+  MenuItem,   // an item of a menu (Parent = the menu)
+  PopupItem,  // an item of the window's pop-up menu
+};
+
+enum class MouseButton { Left, Right };
+enum class Align { Left, Center, Right };
+
+struct Component {
+  std::string Name;
+  Kind kind = Kind::Label;
+  std::string Parent;  // a panel (positions are relative to it) or a menu
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  std::string Caption;  // label text, button caption, edit text, menu caption
+  std::string Picture;  // picture name for Picture / PictureButton
+  std::string Hint;
+  bool Visible = true;
+  bool Enabled = true;
+  bool Checked = false;    // menu check mark
+  bool Separator = false;  // menu separator
+  bool Bold = false;
+  bool ReadOnly = false;
+  bool Transparent = true;  // labels: no background of their own
+  int FontSize = 12;
+  uint32_t FontColor = 0;  // 0xRRGGBB, 0 = the window text colour
+  uint32_t Color = 0;      // background 0xRRGGBB for panels; 0 = default
+  Align align = Align::Left;
+  int Value = 0, Min = 0, Max = 100;
+  unsigned Rev = 1;  // bumped on every change, so the shell redraws only what changed
+};
+
+struct Timer {
+  std::string Name;
+  int Interval = 0;  // ms
+  bool Enabled = false;
+};
+
+class Form {
+ public:
+  Form(std::string name, std::string caption, int clientWidth, int clientHeight);
+  virtual ~Form() = default;
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  // Building.
+  Component& Add(Component c);
+  Component& AddLabel(std::string name, int left, int top, std::string caption, std::string parent = {});
+  Component& AddPicture(std::string name, int left, int top, int width, int height, std::string picture,
+                        std::string parent = {});
+  Component& AddPictureButton(std::string name, int left, int top, int width, int height,
+                              std::string picture, std::string hint, std::string parent = {});
+  Component& AddButton(std::string name, int left, int top, int width, int height, std::string caption,
+                       std::string parent = {});
+  Component& AddPanel(std::string name, int left, int top, int width, int height, uint32_t color = 0);
+  Component& AddMenu(std::string name, std::string caption);
+  Component& AddMenuItem(std::string name, std::string menu, std::string caption);
+  Component& AddSeparator(std::string menu);
+  void AddTimer(std::string name, int interval);
+
+  // Reading.
+  bool Has(std::string_view name) const;
+  const Component& C(std::string_view name) const;
+  const std::vector<Component>& Components() const { return components_; }
+  const std::vector<Timer>& Timers() const { return timers_; }
+  bool IsVisible(std::string_view name) const { return C(name).Visible; }
+  const std::string& Text(std::string_view name) const { return C(name).Caption; }
+
+  // Changing: each setter bumps revisions only when something changed.
+  void SetCaption(std::string_view name, std::string_view text);
+  void SetVisible(std::string_view name, bool visible);
+  void Show(std::string_view name) { SetVisible(name, true); }
+  void Hide(std::string_view name) { SetVisible(name, false); }
+  void SetEnabled(std::string_view name, bool enabled);
+  void SetPicture(std::string_view name, std::string_view picture);
+  void SetHint(std::string_view name, std::string_view hint);
+  void SetChecked(std::string_view name, bool checked);
+  void SetValue(std::string_view name, int value);
+  void SetFontColor(std::string_view name, uint32_t color);
+  void MoveComponent(std::string_view name, int left, int top);
+  void SetTimer(std::string_view name, bool enabled, int interval = -1);
+  bool TimerEnabled(std::string_view name) const;
+
+  // The window itself.
+  const std::string& Name() const { return name_; }
+  const std::string& Caption() const { return caption_; }
+  void SetFormCaption(std::string_view caption);
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int ClientWidth() const { return width_; }
+  int ClientHeight() const { return height_; }
+  void SetPosition(int left, int top);
+  void SetClientSize(int width, int height);
+  bool Visible() const { return visible_; }
+  void SetFormVisible(bool v);  // kept by the shell/platform
+  bool HasMenuBar() const { return hasMenuBar_; }
+  bool CloseBox = true;
+  bool MinimizeBox = false;
+  bool Modal = false;  // currently shown modally
+  unsigned Rev() const { return rev_; }
+
+  // Events, forwarded by the shell. Names are component names.
+  virtual void Click(const std::string& component) { (void)component; }
+  virtual void MouseDown(const std::string& component, MouseButton button) {
+    (void)component, (void)button;
+  }
+  virtual void EditChanged(const std::string& component, const std::string& text);
+  virtual bool CloseQuery() { return true; }  // false keeps the window open
+  virtual void FormClose() {}
+  virtual void FormShow() {}
+  virtual void TimerFired(const std::string& timer) { (void)timer; }
+  virtual void Minimized() {}
+
+ protected:
+  Component& Mut(std::string_view name);
+  void Touch(Component& c) {
+    ++c.Rev;
+    ++rev_;
+  }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::string name_, caption_;
+  int left_ = 0, top_ = 0, width_, height_;
+  bool visible_ = false;
+  bool hasMenuBar_ = false;
+  unsigned rev_ = 1;
+  std::vector<Component> components_;
+  std::vector<Timer> timers_;
+  std::unordered_map<std::string, size_t, Hash, std::equal_to<>> index_;
+};
+
+}  // namespace mofu

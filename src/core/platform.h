@@ -1,0 +1,67 @@
+#pragma once
+// The one seam between the pet and the desktop. QtPlatform implements it for
+// real; tests script it with FakePlatform.
+#include <string>
+
+namespace mofu {
+
+class Form;
+
+struct ClockFields {
+  int Second = 0, Minute = 0, Hour = 0;
+  int Day = 1;      // 1..31
+  int Month = 0;    // 0..11
+  int Year = 100;   // years since 1900
+  int Weekday = 0;  // 0 = Sunday
+};
+
+enum class MsgIcon { None, Information, Warning, Exclamation, Question };
+enum class MsgButtons { Ok, YesNo };
+enum class MsgResult { Ok, Yes, No };
+
+struct Size {
+  int width = 0, height = 0;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Clock and chance.
+  virtual ClockFields Now() = 0;
+  virtual void Seed(unsigned seed) = 0;
+  virtual int Rand() = 0;  // non-negative, like rand()
+
+  // Message boxes block until answered (a nested event loop in the shell).
+  virtual MsgResult MessageBox(const std::string& text, const std::string& caption, MsgIcon icon,
+                               MsgButtons buttons) = 0;
+
+  // Windows. ShowModal returns when the form has been closed.
+  virtual void ShowForm(Form& form) = 0;
+  virtual void ShowModal(Form& form) = 0;
+  virtual void HideForm(Form& form) = 0;
+  virtual void FocusForm(Form& form, const std::string& component) = 0;
+  virtual void MinimizeToTray(bool toTray) = 0;  // hide into the tray, or minimise when there is none
+  virtual void RestoreFromTray() = 0;
+  virtual bool TrayAvailable() = 0;
+  virtual void RemoveTrayIcon() = 0;
+  virtual void SetTopMost(Form& form, bool on) = 0;
+  virtual Size ScreenSize() = 0;
+  virtual void SetAppTitle(const std::string& title) = 0;
+  virtual bool IsActiveForm(Form& form) = 0;
+  virtual void Quit() = 0;  // ends the program after the current event
+
+  // Sound. Names are plain file names, looked up like every asset.
+  virtual bool AssetExists(const std::string& name) = 0;
+  virtual void PlayWave(const std::string& name) = 0;
+  virtual bool PlayMidi(const std::string& name) = 0;  // false when it cannot be played
+  virtual void StopMidi() = 0;
+
+  // Clipboard and help.
+  virtual void SetClipboard(const std::string& text) = 0;
+  virtual std::string Clipboard() = 0;
+  virtual void ShowHelp() = 0;
+  virtual void CloseHelp() = 0;
+};
+
+}  // namespace mofu

@@ -1,0 +1,224 @@
+#include "core/tform1.h"
+
+#include <string_view>
+
+#include "core/game.h"
+#include "core/handlers.h"
+
+namespace mofu {
+
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kNavy = 0x000080;
+constexpr uint32_t kPurple = 0x800080;
+
+struct Entry {
+  std::string_view name;
+  MainHandler handler;
+};
+
+// Clicks on the main window's components and menu items.
+constexpr Entry kClicks[] = {
+    {"BgmCheck", BgmCheckClick},
+    {"SeCheck", SeCheckClick},
+    {"Cnf1", Cnf1Click},
+    {"Cnf2", Cnf2Click},
+    {"Cnf3", Cnf3Click},
+    {"Label4", Cnf1Click},
+    {"Label5", Cnf1Click},
+    {"Label8", Cnf1Click},
+    {"AmPm", Cnf1Click},
+    {"K1", K1Click},
+    {"HelpMenu", HelpMenuClick},
+    {"VersionMenu", VersionMenuClick},
+    {"N5", N5Click},
+    {"OwariMenu", OwariMenuClick},
+    {"Exit", ExitClick},
+    {"N3", OwariMenuClick},
+    {"Mmenu1", [](Game& g) { SelectFood(g, 0); }},
+    {"Mmenu2", [](Game& g) { SelectFood(g, 1); }},
+    {"Mmenu3", [](Game& g) { SelectFood(g, 2); }},
+    {"Mmenu4", [](Game& g) { SelectFood(g, 3); }},
+    {"Mmenu5", [](Game& g) { SelectFood(g, 4); }},
+    {"Mmenu6", [](Game& g) { SelectFood(g, 5); }},
+    {"Mmenu7", [](Game& g) { SelectFood(g, 6); }},
+    {"Mmenu8", [](Game& g) { SelectFood(g, 7); }},
+    {"YesCheck", YesCheckClick},
+    {"NoCheck", NoCheckClick},
+    {"MesNextButton", MesNextButtonClick},
+};
+
+}  // namespace
+
+TForm1::TForm1(Game& g) : Form("TForm1", "モフっぴ", 312, 170), g_(g) {
+  MinimizeBox = true;
+
+  AddPicture("Image1", 8, 8, 64, 64, "ImageMofuH1");
+
+  AddLabel("Label1", 96, 10, "なかよし");
+  AddLabel("Label2", 98, 32, "スタミナ");
+  AddLabel("Label7", 96, 56, "かしこさ");
+  const char* bars[] = {"ProgressBar1", "ProgressBar2", "ProgressBar3"};
+  const int barTops[] = {8, 32, 56};
+  for (int i = 0; i < 3; ++i) {
+    Component c;
+    c.Name = bars[i];
+    c.kind = Kind::ProgressBar;
+    c.Left = 144;
+    c.Top = barTops[i];
+    c.Width = 156;
+    c.Height = 14;
+    Add(c);
+  }
+
+  for (const char* f : kFlowerPictures) AddPicture(f, 60, 54, 12, 12, f).Visible = false;
+  auto& fumin = AddPicture("Fumin", 72, 62, 13, 10, "Fumin");
+  fumin.Visible = false;
+  fumin.Hint = "不眠症";
+
+  auto& allDay = AddLabel("AllDay", 0, 85, "1");
+  allDay.Width = 24;
+  allDay.align = Align::Right;
+  AddLabel("Label6", 26, 87, "にちめ");
+  auto& hour = AddLabel("Label4", 58, 85, "0");
+  hour.Width = 20;
+  hour.align = Align::Right;
+  AddLabel("Label5", 80, 85, "：");
+  AddLabel("Label8", 88, 85, "00");
+  AddLabel("AmPm", 92, 100, "AM").Visible = false;
+
+  auto& present = AddPictureButton("PresentButton", 96, 72, 14, 14, "PresentButton",
+                                   "プレゼントです\n何が入っているのかな？\nクリックするとあけます");
+  present.Visible = false;
+  AddPictureButton("KaiwaButton", 112, 72, 32, 24, "KaiwaButton", "かいわ");
+  AddPictureButton("OkosuButton", 112, 72, 32, 24, "OkosuButton", "おこす").Visible = false;
+  AddPictureButton("GohanButton", 144, 72, 32, 24, "GohanButton", "ごはん");
+  AddPictureButton("AsobiButton", 176, 72, 32, 24, "AsobiButton", "あそぶ");
+  AddPictureButton("BenkyouButton", 208, 72, 32, 24, "BenkyouButton", "べんきょう");
+  AddPictureButton("UndouButton", 208, 72, 32, 24, "UndouButton", "うんどう");
+  AddPictureButton("SigotoButton", 240, 72, 32, 24, "SigotoButton", "おしごと");
+  AddPictureButton("ParagonButton", 272, 72, 32, 24, "ParagonButton", "パラゴン城へ");
+
+  AddPicture("ImageItem", 112, 96, 65, 17, "ImageItem");
+  AddPicture("Image2", 176, 96, 65, 17, "ImageItem");
+  struct ItemPic {
+    const char* name;
+    int left;
+    const char* hint;
+  };
+  const ItemPic items[] = {
+      {"ImageItem1", 112, "「スコープ」\nパラゴン城に行く時の\nモフッタくんの様子を\n見ることができます"},
+      {"ImageItem2", 128, "「パラゴン城マップ」\nモフッタくんがパラゴン城で\n必要とするマップです"},
+      {"ImageItem3", 144, "「スタディー君」\n勉強のときに\n答えが３択になります"},
+      {"ImageItem4", 160, "「すいしょう」\n秘密の水晶です\nパラゴンと関係がある\nのかもしれません"},
+      {"ImageHare", 176, "あしたの天気は\n「はれ」です"},
+      {"ImageAme", 176, "あしたの天気は\n「あめ」です"},
+      {"ItemFriend", 192, "「ともだちにっき」\nクリックすると今日誰が\nやってくるかわかります"},
+      {"ItemMofuman", 208, "「モフッタにっき」\nモフッタくんの\n日記帳です"},
+      {"ItemGold", 224, "「くんしょう」\nパラゴンを倒した勲章です\nクリックすると・・・"},
+  };
+  for (const auto& it : items) {
+    auto& c = AddPictureButton(it.name, it.left, 96, 16, 16, it.name, it.hint);
+    c.Visible = false;
+  }
+
+  AddLabel("GohanName", 241, 98, "(ふりかけ)");
+
+  AddPanel("Panel3", 0, 112, 233, 55, kWhite);
+  AddLabel("Label3", 2, 2, "", "Panel3");
+  auto& up = AddLabel("ParamUpLabel", 2, 30, "", "Panel3");
+  up.Bold = true;
+  up.FontColor = kNavy;
+  up.Visible = false;
+  auto& down = AddLabel("ParamDownLabel", 2, 42, "", "Panel3");
+  down.Bold = true;
+  down.FontColor = kPurple;
+  down.Visible = false;
+
+  AddPanel("Panel2", 232, 112, 72, 56);
+  AddButton("YesCheck", 8, 4, 57, 24, "はい", "Panel2").Visible = false;
+  AddButton("NoCheck", 8, 30, 57, 24, "いいえ", "Panel2").Visible = false;
+  AddButton("MesNextButton", 7, 16, 57, 24, "つぎへ", "Panel2").Visible = false;
+
+  AddPanel("KurabePanel", 0, 128, 305, 41).Visible = false;
+
+  // Menus.
+  AddMenu("FoodMenu", "たべもの");
+  const char* foods[] = {"ふりかけごはん", "スパゲティ",   "まぐろのおさしみ", "ハンバーグ",
+                         "サラダ",         "みそしる",     "チョコレート",     "パイナップル"};
+  for (int i = 0; i < 8; ++i) AddMenuItem("Mmenu" + std::to_string(i + 1), "FoodMenu", foods[i]);
+  SetChecked("Mmenu1", true);
+
+  AddMenu("SettingMenu", "せってい");
+  AddMenuItem("BgmCheck", "SettingMenu", "BGMを鳴らす");
+  AddMenuItem("SeCheck", "SettingMenu", "効果音を鳴らす");
+  AddMenuItem("Cnf1", "SettingMenu", "１２時間時計にする");
+  AddMenuItem("Cnf2", "SettingMenu", "常に手前に表示");
+  AddMenuItem("Cnf3", "SettingMenu", "起動時ﾀｲﾑｼﾐｭｰﾚｰﾄをしない").Visible = false;
+
+  AddMenu("OtherMenu", "そのた");
+  AddMenuItem("K1", "OtherMenu", "ﾕｰｻﾞｰ情報");
+  AddMenuItem("HelpMenu", "OtherMenu", "ﾍﾙﾌﾟ");
+  AddMenuItem("VersionMenu", "OtherMenu", "ﾊﾞｰｼﾞｮﾝ情報");
+  AddMenuItem("N5", "OtherMenu", "おたのしみ").Visible = false;
+  AddSeparator("OtherMenu");
+  AddMenuItem("OwariMenu", "OtherMenu", "おやすみ");
+
+  // The tray's pop-up menu (also the window's own right-click menu when
+  // the desktop has no tray).
+  AddMenuItem("Exit", "", "よぶ");
+  AddSeparator("");
+  AddMenuItem("N3", "", "おやすみ");
+
+  AddTimer("Timer1", 500);
+}
+
+void TForm1::Click(const std::string& component) {
+  for (const auto& e : kClicks) {
+    if (e.name == component) {
+      e.handler(g_);
+      return;
+    }
+  }
+}
+
+void TForm1::MouseDown(const std::string& component, MouseButton button) {
+  if (component == "GohanName") GohanNameMouseDown(g_, button);
+}
+
+bool TForm1::CloseQuery() { return g_.MainCloseQuery(); }
+
+void TForm1::FormClose() { g_.plat.Quit(); }
+
+void TForm1::TimerFired(const std::string& timer) {
+  if (timer == "Timer1") g_.Tick();
+}
+
+void TForm1::Minimized() { MinimizeToTray(g_); }
+
+void TForm1::TrayLeftDown() {
+  if (!g_.pet.InTray) g_.plat.FocusForm(*this, "");
+}
+
+void TForm1::TrayDoubleClick() {
+  if (g_.pet.InTray) RestoreFromTray(g_);
+}
+
+void TForm1::HideCareButtons() {
+  for (const char* b :
+       {"AsobiButton", "BenkyouButton", "UndouButton", "GohanButton", "ParagonButton", "KaiwaButton"})
+    Hide(b);
+}
+
+void TForm1::ShowCareButtons() {
+  Show("KaiwaButton");
+  Show("AsobiButton");
+  SetVisible("BenkyouButton", g_.pet.Night == 1);
+  SetVisible("UndouButton", g_.pet.Night != 1);
+  Show("GohanButton");
+  Show("ParagonButton");
+  Show("SigotoButton");
+}
+
+}  // namespace mofu

@@ -1,0 +1,398 @@
+#include "sim/tick.h"
+
+#include <string>
+
+#include "core/game.h"
+#include "core/tform1.h"
+#include "sim/calendar.h"
+#include "sim/catchup.h"
+#include "exchange/nameinput.h"
+#include "talk/talk.h"
+#include "world/opening.h"
+#include "world/journey.h"
+#include "world/visits.h"
+
+namespace mofu {
+
+namespace {
+
+std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+
+bool At(const Pet& p, int hour, int minute) { return p.Hour == hour && p.Minute == minute; }
+
+void Refresh(TForm1& f, const char* bar, int value, int& shown) {
+  if (value == shown) return;
+  shown = value;
+  f.SetValue(bar, value);
+}
+
+// Pairs whose first picture belongs to AnimPhase 1 (home and asleep); the
+// others show their first picture at phase 0.
+const char* Pair(const Pet& p, const char* a, const char* b, bool firstOnPhase1) {
+  bool first = firstOnPhase1 ? p.AnimPhase == 1 : p.AnimPhase == 0;
+  return first ? a : b;
+}
+
+void Bedtime(Game& g) {
+  Pet& p = g.pet;
+  TForm1& f = *g.form1;
+  if (p.Visitor != 0) {
+    if (p.BedHour <= 4 || p.BedHour >= 22) {
+      int m = p.Minute + 10, h = p.Hour;
+      if (m >= 60) {
+        m -= 60;
+        h = (h + 1) % 24;
+      }
+      p.BedMinute = m;
+      p.BedHour = h;
+    }
+    return;
+  }
+  if (p.Whereabouts != 0) return;
+  g.PushDiary(46);
+  p.Expression = 0;
+  p.Whereabouts = 2;
+  CloseOpenMiniGame(g);
+  if (p.AtWork) {
+    SayCode(g, 49);
+    return;
+  }
+  f.Hide("YesCheck");
+  f.Hide("NoCheck");
+  p.IdleCountdown = 30;
+  p.QuestionOpen = false;
+  SayCode(g, 81);
+  f.HideCareButtons();
+  f.Show("OkosuButton");
+}
+
+void Departure(Game& g, int diary, int whereabouts, int code) {
+  Pet& p = g.pet;
+  TForm1& f = *g.form1;
+  if (whereabouts == 3) CloseOpenMiniGame(g);
+  g.PushDiary(diary);
+  p.Whereabouts = whereabouts;
+  p.Expression = 0;
+  p.Visitor = 0;
+  if (p.AtWork) {
+    SayCode(g, 48);
+    return;
+  }
+  f.Hide("YesCheck");
+  f.Hide("NoCheck");
+  if (whereabouts == 3) {
+    p.IdleCountdown = 30;
+    p.QuestionOpen = false;
+  }
+  SayCode(g, code);
+  f.HideCareButtons();
+  if (whereabouts == 1) CloseOpenMiniGame(g);
+}
+
+void WakeUp(Game& g) {
+  Pet& p = g.pet;
+  TForm1& f = *g.form1;
+  g.PushDiary(47);
+  p.Whereabouts = 0;
+  NewDay(g);
+  if (p.AtWork) {
+    SayCode(g, 46);
+    return;
+  }
+  for (const char* b : {"AsobiButton", "UndouButton", "GohanButton", "ParagonButton", "KaiwaButton"}) f.Show(b);
+  f.Hide("OkosuButton");
+  Say(g, "おはようございます。");
+}
+
+void NightReturn(Game& g) {
+  Pet& p = g.pet;
+  TForm1& f = *g.form1;
+  g.PushDiary(50);
+  p.Visitor = 0;
+  p.Whereabouts = 0;
+  if (p.AtWork) {
+    SayCode(g, 46);
+    return;
+  }
+  if (p.JinninVisits >= 2 && !(p.Items & kItemParasol))
+    SayCode(g, 173);
+  else
+    Say(g, "ただいま！");
+  for (const char* b : {"AsobiButton", "BenkyouButton", "GohanButton", "ParagonButton", "KaiwaButton"}) f.Show(b);
+}
+
+void DayReturn(Game& g) {
+  Pet& p = g.pet;
+  TForm1& f = *g.form1;
+  g.PushDiary(3);
+  p.Whereabouts = 0;
+  p.Visitor = 0;
+  if (p.AtWork) {
+    SayCode(g, 46);
+    return;
+  }
+  if (p.Impostor == 1) {
+    f.Show("MesNextButton");
+    g.plat.SetAppTitle("モフっぴ");
+    f.SetFormCaption("モフっぴ");
+    f.SetCaption("Label7", "かしこさ");
+    Say(g, "ただいま！\nいまジンニン君がコソコソと\n帰っていったけど、なんだったのかな？");
+    RescheduleVisit(g);
+    p.Impostor = 0;
+    f.SetValue("ProgressBar1", p.ShownNakayoshi = p.Nakayoshi);
+    f.SetValue("ProgressBar2", p.ShownStamina = p.Stamina);
+    f.SetValue("ProgressBar3", p.ShownKashikosa = p.Kashikosa);
+  } else if (p.Items & kItemScope) {
+    Say(g, "ただいま！");
+  } else if (p.CardWins + p.CardLosses >= 35 || p.CardWins >= 15 || p.CardBalance >= 6) {
+    SayCode(g, 171);
+  } else {
+    Say(g, "ただいま！");
+  }
+  f.Show("AsobiButton");
+  f.Show(StudyOrExercise(p));
+  f.Show("GohanButton");
+  f.Show("KaiwaButton");
+  f.Show("ParagonButton");
+}
+
+// Returns false when the tick ends here.
+bool DailySchedule(Game& g) {
+  Pet& p = g.pet;
+  TForm1& f = *g.form1;
+  const bool next = f.IsVisible("MesNextButton");
+  if (At(p, p.BedHour, p.BedMinute) && !next) Bedtime(g);
+  if (p.FriendArrival != 0) return false;  // a friend's pet's visit runs its own steps
+  if (p.Hour == 21 && p.Minute == p.NightOutMinute && !f.IsVisible("MesNextButton") && p.Whereabouts == 0)
+    Departure(g, 4, 3, 82);
+  if (At(p, p.OutHour, p.OutMinute) && !f.IsVisible("MesNextButton") && p.Whereabouts == 0)
+    Departure(g, 2, 1, 80);
+  if (p.StudyOpen || p.CardsOpen || p.ExerciseOpen) {
+    if (p.StudyOpen) Say(g, "　　　　　　　　　　―――　勉強中　―――");
+    if (p.CardsOpen) Say(g, "　　　　　　―――　あそんでいます　―――");
+    if (p.ExerciseOpen) Say(g, "　　　　　　―――  うんどうちゅう　―――");
+    return false;
+  }
+  if (At(p, p.WakeHour, p.WakeMinute)) {
+    if (p.Whereabouts == 2)
+      WakeUp(g);
+    else if (f.IsVisible("MesNextButton"))
+      NewDay(g);
+  }
+  if (f.IsVisible("MesNextButton")) return false;
+  if (p.Hour == 21 && p.Minute == p.NightBackMinute && p.Whereabouts == 3) NightReturn(g);
+  if (At(p, p.BackHour, p.BackMinute) && p.Whereabouts == 1) DayReturn(g);
+  return true;
+}
+
+void DrawPet(Game& g) {
+  Pet& p = g.pet;
+  p.AnimPhase ^= 1;
+  if (p.Whereabouts == 0 && (p.Stamina < 10 || p.Fullness < 3 || p.Insomnia != 0)) p.Expression = 2;
+  if (const char* pic = PetPicture(p)) g.form1->SetPicture("Image1", pic);
+  if (p.Expression == 2) p.Expression = 0;
+}
+
+void PrankDayStep(Game& g) {
+  Pet& p = g.pet;
+  TForm1& f = *g.form1;
+  // The running tick sends the pet out at the prank day's outing time too,
+  // so the prank begins whether or not the program was closed at 10:00.
+  if (p.PrankDay == 1 && p.Whereabouts == 0 && At(p, p.OutHour, p.OutMinute) && !f.IsVisible("MesNextButton"))
+    Departure(g, 2, 1, 80);
+  if (p.PrankDay == 1 && p.Whereabouts == 1) {
+    f.SetPicture("Image1", p.Night ? "ImageJinninN" : "ImageJinninH");
+    SayCode(g, 178);
+    f.SetCaption("Label7", "いたずら");
+    f.SetValue("ProgressBar2", 22);
+    f.SetValue("ProgressBar3", 100);
+  }
+  if (At(p, p.BackHour, p.BackMinute)) {
+    f.Hide("MesNextButton");
+    p.PrankDay = 0;
+    p.Impostor = 1;
+  }
+}
+
+}  // namespace
+
+const char* StudyOrExercise(const Pet& p) { return p.Night == 1 ? "BenkyouButton" : "UndouButton"; }
+
+void CloseOpenMiniGame(Game& g) {
+  // The game windows close themselves through these flags once they exist.
+  g.pet.StudyOpen = g.pet.CardsOpen = g.pet.ExerciseOpen = false;
+}
+
+const char* PetPicture(const Pet& p) {
+  const bool rain = p.RainToday != 0;
+  const bool night = p.Night != 0;
+  if (p.AtWork == 1) {
+    if (p.Whereabouts == 0) {
+      if (rain) return Pair(p, "ImageIeIA1", "ImageIeIA2", false);
+      return night ? Pair(p, "ImageIeIN1", "ImageIeIN2", false) : Pair(p, "ImageIeIH1", "ImageIeIH2", false);
+    }
+    if (rain) return Pair(p, "ImageIeNA1", "ImageIeNA2", false);
+    return night ? "ImageIeNN" : "ImageIeNH";
+  }
+  switch (p.Expression) {
+    case 1:
+      if (rain) return Pair(p, "ImageGohanA1", "ImageGohanA2", false);
+      return night ? Pair(p, "ImageGohanN1", "ImageGohanN2", false) : Pair(p, "ImageGohanH1", "ImageGohanH2", false);
+    case 2:
+      if (rain) return Pair(p, "ImageTukareA", "ImageTukareA2", false);
+      return night ? "ImageTukareN" : "ImageTukareH";
+    case 3:
+      if (rain) return Pair(p, "ImageOkoriA", "ImageOkoriA2", false);
+      return night ? "ImageOkoriN" : "ImageOkoriH";
+    case 4:
+      if (rain) return Pair(p, "ImageGohanA1", "ImageGohanA2", false);
+      return night ? "ImageGohanN1" : "ImageGohanH1";
+    case 5:
+      if (rain) return Pair(p, "ImageIeIA1", "ImageIeIA2", false);
+      return night ? "ImageAreN" : "ImageAreH";
+    case 6:
+      if (rain) return Pair(p, "ImageKanaA1", "ImageKanaA2", false);
+      return night ? "ImageKanaN" : "ImageKanaH";
+    default:
+      break;
+  }
+  switch (p.Whereabouts) {
+    case 0:
+      if (rain) return Pair(p, "ImageMofuA1", "ImageMofuA2", true);
+      return night ? Pair(p, "ImageMofuN1", "ImageMofuN2", true) : Pair(p, "ImageMofuH1", "ImageMofuH2", true);
+    case 1:
+      if (rain) return Pair(p, "ImageSotoA", "ImageSotoA2", false);
+      return night ? "ImageSotoN" : "ImageSotoH";
+    case 2:
+      if (rain) return Pair(p, "ImageNeriA1", "ImageNeriA2", true);
+      return night ? Pair(p, "ImageNeriN1", "ImageNeriN2", true) : Pair(p, "ImageNeriH1", "ImageNeriH2", true);
+    case 3:
+      return (night && !rain) ? "ImageSanpo" : nullptr;
+    default:
+      return nullptr;
+  }
+}
+
+bool StartupSteps(Game& g) {
+  Pet& p = g.pet;
+  if (p.StartupState == 4) {
+    p.StartupState = 2;
+    if (!p.NoCatchUp) CatchUp(g);
+  }
+  if (p.StartupState == 2) return true;
+  switch (p.StartupState) {
+    case -2:
+      g.ShowModal(*g.eventWin);
+      break;
+    case -1:
+      return false;
+    case 0:
+      p.StartupState = 1;
+      g.ShowModal(*g.nameInput);
+      break;
+    case 1:
+      if (g.plat.IsActiveForm(*g.form1)) g.plat.FocusForm(*g.nameInput, "Edit1");
+      break;
+    default:
+      break;
+  }
+  return p.StartupState == 2;
+}
+
+void Timer1Timer(Game& g) {
+  Pet& p = g.pet;
+  TForm1& f = *g.form1;
+  if (!StartupSteps(g)) return;
+
+  if (p.Impostor != 1) {
+    Refresh(f, "ProgressBar1", p.Nakayoshi, p.ShownNakayoshi);
+    Refresh(f, "ProgressBar2", p.Stamina, p.ShownStamina);
+    Refresh(f, "ProgressBar3", p.Kashikosa, p.ShownKashikosa);
+  }
+
+  ClockFields now = g.plat.Now();
+  p.Second = now.Second;
+  p.Minute = now.Minute;
+  p.Hour = now.Hour;
+
+  if (p.Second == 0 && (p.Minute == 0 || p.Minute == 30)) p.PlayCount = 0;
+  if (p.Paused != 0) return;
+
+  if (p.Visitor != 0 && ++p.VisitTicks >= 20) {
+    p.VisitTicks = 0;
+    p.VisitStep += 1;
+  }
+
+  const bool nightHour = p.Hour >= 18 || p.Hour <= 5;
+  if (p.Night == 0 && nightHour) {
+    p.Night = 1;
+    p.FlowerAsked = 0;
+    if (p.Whereabouts == 0) {
+      if (!p.AtWork) f.Show("BenkyouButton");
+      f.Hide("UndouButton");
+    }
+  } else if (p.Night == 1 && !nightHour) {
+    p.Night = 0;
+    p.FlowerAsked = 0;
+    if (p.Whereabouts == 0) {
+      f.Hide("BenkyouButton");
+      if (!p.AtWork) f.Show("UndouButton");
+    }
+  }
+
+  if (At(p, p.WeatherHour, p.WeatherMinute) && p.Second == 0) p.RainToday = p.RainTomorrow;
+
+  if (p.Hour != p.ShownHour) {
+    p.ShownHour = p.Hour;
+    f.SetCaption("Label4", std::to_string(p.Clock12 ? p.Hour % 12 : p.Hour));
+    if (p.Fullness >= 1) p.Fullness -= 1;
+    if (p.Hour == 0) {
+      f.SetCaption("AmPm", "AM");
+      p.DiaryToday = 0;
+      p.Year = now.Year;
+      p.Month = now.Month;
+      p.Day = now.Day;
+      p.Weekday = now.Weekday;
+    }
+    if (p.Hour == 12) f.SetCaption("AmPm", "PM");
+    if (p.Hour == 5 || p.Hour == 6 || p.Hour == 18 || p.Hour == 22) ShowFlower(g);
+  }
+
+  if (p.Minute != p.ShownMinute) {
+    if (p.TalkCount >= 2) p.TalkCount = 0;
+    p.ShownMinute = p.Minute;
+    f.SetCaption("Label8", TwoDigits(p.Minute));
+  }
+
+  if (p.PrankDay != 0) {
+    PrankDayStep(g);
+    return;
+  }
+
+  if (p.Journey != 0) p.Whereabouts = 1;
+
+  if (p.IdleCountdown != 0) DrawPet(g);
+
+  if (f.IsVisible("KurabePanel")) return;
+
+  if (p.Journey == 0 && p.FriendTrip == 0) {
+    if (!DailySchedule(g)) return;
+  }
+
+  if (p.Visitor != 0)
+    VisitStep(g);
+  else if (At(p, p.VisitHour, p.VisitMinute))
+    StartVisit(g, p.TodayVisitor);
+  if (p.Visitor >= 1) PlaceFriendWindow(g);
+
+  if (p.Journey != 0) {
+    JourneyTick(g);
+    return;
+  }
+  if (p.AtWork != 0) return;
+  TalkTick(g);
+}
+
+void Game::Tick() { Timer1Timer(*this); }
+
+}  // namespace mofu

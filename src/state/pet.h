@@ -1,0 +1,90 @@
+#pragma once
+// The pet: the saved words of the record, in file order, plus the run-time
+// fields the windows share.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace mofu {
+
+// Word n of the record is the n-th entry. Unused18 is written 0 and never read.
+#define MOFU_PET_WORDS(X)                                                                              \
+  X(SaveYear) X(SaveMonth) X(SaveDay) X(SaveHour) X(SaveMinute) X(Reserved5) X(BirthYear) X(BirthMonth) \
+  X(BirthDay) X(DayCount) X(BedHour) X(BedMinute) X(WakeHour) X(WakeMinute) X(OutHour) X(OutMinute)    \
+  X(BackHour) X(BackMinute) X(Unused18) X(NightOutMinute) X(NightBackMinute) X(VisitHour)              \
+  X(VisitMinute) X(Visitor) X(VisitStep) X(VisitLines) X(RainToday) X(Nakayoshi) X(Kashikosa)         \
+  X(Stamina) X(Power) X(Weight) X(Fullness) X(Reserved33) X(SameFoodCount) X(FoodChoice) X(LastFood)  \
+  X(StudyToday) X(Reserved38) X(OnionVisits) X(QchanVisits) X(TamagoVisits) X(JinninVisits)           \
+  X(KokkoVisits) X(SabonVisits) X(WeeklyPick) X(FarthestStage) X(JourneyCount) X(Cleared) X(Items)    \
+  X(AtWork) X(CardBalance) X(CardWins) X(CardLosses) X(CardPace) X(Journey) X(JourneyStage)           \
+  X(Reserved57) X(SaveWeekday) X(TodayVisitor) X(FriendDiaryLevel) X(WakeUps) X(QuizSeed)             \
+  X(PlayCount) X(Whereabouts) X(FriendDiaryUses) X(FriendDiaryUsedToday) X(RainTomorrow)              \
+  X(WeatherHour) X(WeatherMinute) X(Reserved70) X(NoCatchUp) X(AlwaysOnTop) X(Clock12)                \
+  X(RunDistance) X(ExerciseToday) X(VisitorIndex) X(StageHour) X(StageMinute) X(SlotTrips1)           \
+  X(SlotTrips2) X(SlotTrips3) X(FriendTrip) X(StayUpLate) X(StayUpToggle) X(DiaryLength)              \
+  X(DiaryToday) X(PocketMoney) X(DaysSinceStart) X(SlotMismatch1) X(SlotMismatch2) X(SlotMismatch3)   \
+  X(TripToday) X(Impostor) X(ImpostorCount) X(DayWaterings) X(NightWaterings) X(FlowerStage)          \
+  X(BloomDays) X(FlowerGrowth) X(DryDays) X(FlowerAsked) X(LastFlowerStage) X(Insomnia)               \
+  X(WitherPoints) X(HolidayToday) X(HolidayTomorrow) X(KurabeFlags) X(FriendSeen) X(BigPineAsked)     \
+  X(BgmOn) X(SeOn) X(PresentReceived) X(PresentWaiting)
+
+constexpr int kRecordWords = 256;
+constexpr int kFieldWords = 114;  // words 0..113 hold fields; 114..251 are zero
+constexpr int kDiaryBytes = 7168;
+constexpr int kDiaryClosed = 7166;
+constexpr int kNameCodeBytes = 64;
+
+// Item bits.
+enum ItemBit : int32_t {
+  kItemScope = 0x01,
+  kItemMap = 0x02,
+  kItemStudyKun = 0x04,
+  kItemCrystal = 0x08,
+  kItemParasol = 0x10,
+  kItemFriendDiary = 0x20,
+  kItemMofuDiary = 0x40,
+  kItemMedal = 0x80,
+};
+
+struct Pet {
+#define MOFU_DECLARE(name) int32_t name = 0;
+  MOFU_PET_WORDS(MOFU_DECLARE)
+#undef MOFU_DECLARE
+
+  // Run-time only.
+  int Hour = 0, Minute = 0, Second = 0, Day = 1, Month = 0, Year = 100, Weekday = 0;
+  int ShownHour = -1, ShownMinute = -1;
+  int ShownNakayoshi = -1, ShownStamina = -1, ShownKashikosa = -1;
+  int Night = 0;
+  int AnimPhase = 0;
+  int StartupState = -2;
+  int InTray = 0;
+  std::array<uint8_t, kNameCodeBytes> NameCode{};
+  std::string UserName;  // UTF-8
+  std::array<uint8_t, kDiaryBytes> DiaryLog{};
+
+  // Talk engine.
+  int MessageCode = 0;
+  int8_t IdleCountdown = 30;
+  bool QuestionOpen = false;
+  int YesCode = 0, NoCode = 0, SilentCode = 0, IgnoreCount = 0;
+  int Expression = 0;
+  int TalkCount = 0;
+
+  // Visits, journeys, games.
+  int VisitTicks = 0;
+  int PrankDay = 0;
+  int Paused = 0;
+  int VisitLine = 0, VisitAltCode = 0;
+  int FriendArrival = 0;
+  bool StudyOpen = false, CardsOpen = false, ExerciseOpen = false;
+  int OpeningPage = 0;
+
+  int32_t& Word(int n);
+  int32_t Word(int n) const;
+};
+
+// Field names in word order, for tools that print a record.
+extern const std::array<const char*, kFieldWords> kWordNames;
+
+}  // namespace mofu

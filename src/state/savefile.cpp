@@ -1,0 +1,133 @@
+#include "state/savefile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace mofu {
+namespace {
+
+void PutWord(std::vector<uint8_t>& out, size_t at, int32_t v) {
+  auto u = static_cast<uint32_t>(v);
+  for (int i = 0; i < 4; ++i) out[at + i] = static_cast<uint8_t>(u >> (8 * i));
+}
+
+int32_t GetWord(const std::vector<uint8_t>& in, size_t at) {
+  uint32_t u = 0;
+  for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(in[at + i]) << (8 * i);
+  return static_cast<int32_t>(u);
+}
+
+constexpr size_t kSlotOffsets[3] = {64, 128, 196};
+
+}  // namespace
+
+uint32_t RecordChecksum(const std::array<int32_t, kRecordWords>& words) {
+  uint32_t s = 0;
+  for (int i = 0; i < 252; ++i) s += static_cast<uint32_t>(words[i]);
+  return s ^ kChecksumKey;
+}
+
+std::vector<uint8_t> EncodeSave(const Pet& p, const FriendSlots& slots, WindowPos window) {
+  std::vector<uint8_t> out(kSaveBytes, 0);
+  out[0] = 1;
+  for (int i = 0; i < 63; ++i) out[1 + i] = p.NameCode[i];
+  for (int s = 0; s < 3; ++s) std::memcpy(&out[kSlotOffsets[s]], slots[s].data(), 64);
+
+  std::array<int32_t, kRecordWords> words{};
+  for (int n = 0; n < kFieldWords; ++n) words[n] = p.Word(n);
+  words[18] = 0;
+  words[252] = 100;
+  words[254] = window.Left;
+  words[255] = window.Top;
+  words[253] = static_cast<int32_t>(RecordChecksum(words));
+  for (int n = 0; n < kRecordWords; ++n) PutWord(out, kHeaderBytes + 4 * n, words[n]);
+
+  std::memcpy(&out[kHeaderBytes + kRecordWords * 4], p.DiaryLog.data(), kDiaryBytes);
+  return out;
+}
+
+Decoded DecodeSave(const std::vector<uint8_t>& bytes) {
+  Decoded d;
+  // A short file cannot be trusted: reading it would leave part of the pet undefined.
+  if (bytes.size() < static_cast<size_t>(kSaveBytes)) {
+    d.Status = DecodeStatus::DataError;
+    return d;
+  }
+  if (bytes[0] != 1) {
+    d.Status = DecodeStatus::NoPet;
+    return d;
+  }
+  SaveContents& c = d.Contents;
+  for (int i = 0; i < 64; ++i) c.NameCode[i] = bytes[1 + i];
+  for (int s = 0; s < 3; ++s) std::memcpy(c.Slots[s].data(), &bytes[kSlotOffsets[s]], 64);
+  for (int n = 0; n < kRecordWords; ++n) c.Words[n] = GetWord(bytes, kHeaderBytes + 4 * n);
+  std::memcpy(c.Diary.data(), &bytes[kHeaderBytes + kRecordWords * 4], kDiaryBytes);
+
+  bool ok = NameCheckOk(c.NameCode) && static_cast<uint32_t>(c.Words[253]) == RecordChecksum(c.Words);
+  d.Status = ok ? DecodeStatus::Ok : DecodeStatus::DataError;
+  return d;
+}
+
+void ApplyRecord(Pet& p, const SaveContents& c) {
+  for (int n = 0; n < kFieldWords; ++n) {
+    if (n == 18 || n == 23) continue;
+    p.Word(n) = c.Words[n];
+  }
+  p.Visitor = 0;
+  if (p.BedHour > 23) p.BedHour -= 24;
+  p.NameCode = c.NameCode;
+  p.DiaryLog = c.Diary;
+}
+
+std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return std::nullopt;
+  std::vector<uint8_t> out;
+  uint8_t buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
+  bool err = std::ferror(f);
+  std::fclose(f);
+  if (err) return std::nullopt;
+  return out;
+}
+
+bool WriteAtomically(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+  std::filesystem::path tmp = path;
+  tmp += ".tmp";
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (w <= 0) {
+      ::close(fd);
+      ::unlink(tmp.c_str());
+      return false;
+    }
+    done += static_cast<size_t>(w);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool WriteSaveFile(const std::filesystem::path& dir, const std::vector<uint8_t>& bytes) {
+  const auto main = dir / kSaveName;
+  // Keep the last file that passed the checks as the backup; a damaged one is
+  // worth nothing there.
+  if (auto old = ReadBytes(main); old && DecodeSave(*old).Status == DecodeStatus::Ok && *old != bytes)
+    WriteAtomically(dir / kBackupName, *old);
+  return WriteAtomically(main, bytes);
+}
+
+}  // namespace mofu

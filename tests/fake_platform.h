@@ -1,0 +1,103 @@
+#pragma once
+// A scripted platform: the clock, the random draws, message boxes and modal
+// windows are all under the test's control, and everything is recorded.
+#include <ctime>
+#include <deque>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/form.h"
+#include "core/platform.h"
+
+namespace mofu {
+
+struct RecordedBox {
+  std::string text, caption;
+  MsgIcon icon;
+  MsgButtons buttons;
+};
+
+class FakePlatform : public Platform {
+ public:
+  ClockFields clock{0, 0, 12, 15, 5, 126, 3};  // Wednesday 2026-06-15 12:00:00 by default
+  std::deque<int> draws;                       // scripted rand() values; 0 when empty
+  std::deque<MsgResult> answers;               // scripted message box answers; Ok / Yes when empty
+  std::vector<RecordedBox> boxes;
+  std::vector<std::string> waves, midis;
+  std::set<std::string> assets{"Day.mid", "Night.mid", "Sleep.mid"};
+  std::map<std::string, std::function<void(Form&)>> onModal;  // by form name
+  std::vector<std::string> shown, hidden;
+  std::string clipboard, title;
+  bool tray = true, quit = false, helpOpen = false, inTray = false, minimized = false;
+  std::map<std::string, bool> topMost;
+  int randCalls = 0;
+
+  ClockFields Now() override { return clock; }
+  void Seed(unsigned) override {}
+  int Rand() override {
+    ++randCalls;
+    if (draws.empty()) return 0;
+    int v = draws.front();
+    draws.pop_front();
+    return v;
+  }
+  MsgResult MessageBox(const std::string& text, const std::string& caption, MsgIcon icon,
+                       MsgButtons buttons) override {
+    boxes.push_back({text, caption, icon, buttons});
+    if (!answers.empty()) {
+      MsgResult r = answers.front();
+      answers.pop_front();
+      return r;
+    }
+    return buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::Ok;
+  }
+  void ShowForm(Form& f) override { shown.push_back(f.Name()); }
+  void ShowModal(Form& f) override {
+    shown.push_back(f.Name());
+    auto it = onModal.find(f.Name());
+    if (it != onModal.end()) it->second(f);
+  }
+  void HideForm(Form& f) override { hidden.push_back(f.Name()); }
+  void FocusForm(Form&, const std::string&) override {}
+  void MinimizeToTray(bool toTray) override {
+    inTray = toTray;
+    minimized = !toTray;
+  }
+  void RestoreFromTray() override { inTray = minimized = false; }
+  bool TrayAvailable() override { return tray; }
+  void RemoveTrayIcon() override { tray = false; }
+  void SetTopMost(Form& f, bool on) override { topMost[f.Name()] = on; }
+  Size ScreenSize() override { return {1024, 768}; }
+  void SetAppTitle(const std::string& t) override { title = t; }
+  bool IsActiveForm(Form&) override { return false; }
+  void Quit() override { quit = true; }
+  bool AssetExists(const std::string& name) override { return assets.count(name) > 0; }
+  void PlayWave(const std::string& name) override { waves.push_back(name); }
+  bool PlayMidi(const std::string& name) override {
+    midis.push_back(name);
+    return true;
+  }
+  void StopMidi() override { midis.push_back("<stop>"); }
+  void SetClipboard(const std::string& text) override { clipboard = text; }
+  std::string Clipboard() override { return clipboard; }
+  void ShowHelp() override { helpOpen = true; }
+  void CloseHelp() override { helpOpen = false; }
+
+  // Sets the clock to a calendar date (month 1..12), with its weekday.
+  void At(int year, int month1, int day, int hour, int minute, int second = 0) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month1 - 1;
+    t.tm_mday = day;
+    t.tm_hour = 12;
+    time_t s = timegm(&t);
+    std::tm out{};
+    gmtime_r(&s, &out);
+    clock = ClockFields{second, minute, hour, day, month1 - 1, year - 1900, out.tm_wday};
+  }
+};
+
+}  // namespace mofu
