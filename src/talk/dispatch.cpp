@@ -1,4 +1,6 @@
-// code / 10 -> the group that says it.
+// Message code -> the function that says it. A group (code / 10) normally
+// has one function; a few groups are shared by subsystems, so routes are code
+// ranges. Codes with no route say nothing.
 #include "talk/groups.h"
 #include "talk/talk.h"
 
@@ -7,19 +9,19 @@ namespace mofu {
 namespace {
 
 struct Route {
-  int first, last;  // groups first..last share one function
+  int first, last;  // codes first..last
   MessageGroup fn;
 };
 
 constexpr Route kRoutes[] = {
-    {17, 17, Group17},
+    {170, 179, Group17},
 };
 
 }  // namespace
 
-MessageGroup GroupFor(int group) {
+MessageGroup GroupFor(int code) {
   for (const Route& r : kRoutes)
-    if (group >= r.first && group <= r.last) return r.fn;
+    if (code >= r.first && code <= r.last) return r.fn;
   return nullptr;
 }
 

@@ -92,7 +92,7 @@ void Talk(Game& g) {
   }
 
   const int code = p.MessageCode;
-  if (MessageGroup group = GroupFor(code / 10)) group(g, code);
+  if (MessageGroup group = GroupFor(code)) group(g, code);
   p.MessageCode = 0;
   p.IdleCountdown = 30;
 }

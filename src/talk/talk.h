@@ -23,7 +23,7 @@ void TalkTick(Game& g);
 
 // A message group: receives the full code.
 using MessageGroup = void (*)(Game&, int code);
-// The function that owns code / 10, or nullptr.
-MessageGroup GroupFor(int group);
+// The function that says this code, or nullptr when nothing is said.
+MessageGroup GroupFor(int code);
 
 }  // namespace mofu
