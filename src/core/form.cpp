@@ -169,6 +169,16 @@ void Form::SetValue(std::string_view name, int value) {
   Touch(c);
 }
 
+void Form::SetRange(std::string_view name, int min, int max) {
+  Component& c = Mut(name);
+  if (c.Min == min && c.Max == max) return;
+  c.Min = min;
+  c.Max = max;
+  if (c.Value < min) c.Value = min;
+  if (c.Value > max) c.Value = max;
+  Touch(c);
+}
+
 void Form::SetFontColor(std::string_view name, uint32_t color) {
   Component& c = Mut(name);
   if (c.FontColor == color) return;

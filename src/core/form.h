@@ -38,6 +38,7 @@ struct Component {
   bool Visible = true;
   bool Enabled = true;
   bool Checked = false;    // menu check mark
+  bool Checkable = false;  // menu item that can carry a check mark
   bool Separator = false;  // menu separator
   bool Bold = false;
   bool ReadOnly = false;
@@ -96,6 +97,7 @@ class Form {
   void SetHint(std::string_view name, std::string_view hint);
   void SetChecked(std::string_view name, bool checked);
   void SetValue(std::string_view name, int value);
+  void SetRange(std::string_view name, int min, int max);
   void SetFontColor(std::string_view name, uint32_t color);
   void MoveComponent(std::string_view name, int left, int top);
   void SetTimer(std::string_view name, bool enabled, int interval = -1);
@@ -125,6 +127,8 @@ class Form {
     (void)component, (void)button;
   }
   virtual void EditChanged(const std::string& component, const std::string& text);
+  // A scroll bar moved by the user (the model already holds the new value).
+  virtual void ValueChanged(const std::string& component, int value) { (void)component, (void)value; }
   virtual bool CloseQuery() { return true; }  // false keeps the window open
   virtual void FormClose() {}
   virtual void FormShow() {}

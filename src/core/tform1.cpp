@@ -147,7 +147,7 @@ TForm1::TForm1(Game& g) : Form("TForm1", "モフっぴ", 312, 170), g_(g) {
   AddMenu("FoodMenu", "たべもの");
   const char* foods[] = {"ふりかけごはん", "スパゲティ",   "まぐろのおさしみ", "ハンバーグ",
                          "サラダ",         "みそしる",     "チョコレート",     "パイナップル"};
-  for (int i = 0; i < 8; ++i) AddMenuItem("Mmenu" + std::to_string(i + 1), "FoodMenu", foods[i]);
+  for (int i = 0; i < 8; ++i) AddMenuItem("Mmenu" + std::to_string(i + 1), "FoodMenu", foods[i]).Checkable = true;
   SetChecked("Mmenu1", true);
 
   AddMenu("SettingMenu", "せってい");
@@ -156,6 +156,7 @@ TForm1::TForm1(Game& g) : Form("TForm1", "モフっぴ", 312, 170), g_(g) {
   AddMenuItem("Cnf1", "SettingMenu", "１２時間時計にする");
   AddMenuItem("Cnf2", "SettingMenu", "常に手前に表示");
   AddMenuItem("Cnf3", "SettingMenu", "起動時ﾀｲﾑｼﾐｭｰﾚｰﾄをしない").Visible = false;
+  for (const char* item : {"BgmCheck", "SeCheck", "Cnf1", "Cnf2", "Cnf3"}) Mut(item).Checkable = true;
 
   AddMenu("OtherMenu", "そのた");
   AddMenuItem("K1", "OtherMenu", "ﾕｰｻﾞｰ情報");
