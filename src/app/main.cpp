@@ -1,1 +1,99 @@
-int main() { return 0; }
+// モフっぴ: a desktop pet who lives by the clock.
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/game.h"
+#include "ui/qtplatform.h"
+
+namespace {
+
+int signalPipe[2];
+
+void OnSignal(int) {
+  char c = 1;
+  (void)!write(signalPipe[1], &c, 1);
+}
+
+// Native Wayland ignores window positions and the top-most layer; XWayland keeps them.
+void ChoosePlatform() {
+  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
+  if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+bool HaveDisplay() {
+  return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || !qEnvironmentVariable("DISPLAY").isEmpty() ||
+         !qEnvironmentVariable("WAYLAND_DISPLAY").isEmpty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ChoosePlatform();
+  if (!HaveDisplay()) {
+    std::fprintf(stderr,
+                 "mofuppi: no display found (DISPLAY is not set); to run without a desktop use: "
+                 "xvfb-run -a mofuppi\n");
+    return 1;
+  }
+  QApplication app(argc, argv);
+  app.setApplicationName("mofuppi");
+  app.setQuitOnLastWindowClosed(false);
+  QFont font("IPAPGothic");
+  font.setPixelSize(12);
+  app.setFont(font);
+
+  // One pet at a time. The lock is freed by the kernel if this copy dies.
+  QString lockDir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (lockDir.isEmpty()) lockDir = QDir::tempPath();
+  QLockFile lock(lockDir + "/mofuppi-" + QString::number(getuid()) + ".lock");
+  lock.setStaleLockTime(0);
+  if (!lock.tryLock(100)) {
+    QMessageBox box(QMessageBox::NoIcon, "モフっぴ", "モフっぴはすでに起動しています。", QMessageBox::Ok);
+    box.exec();
+    return 0;
+  }
+
+  int scale = qEnvironmentVariableIntValue("MOFUPPI_SCALE");
+  mofu::QtPlatform platform(scale);
+  mofu::Game game(platform, QDir::currentPath().toStdString());
+  platform.Attach(game);
+
+  // A log-out, shutdown or kill saves the pet quietly before the program ends.
+  if (socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, [&] {
+      char c;
+      (void)!read(signalPipe[0], &c, 1);
+      game.QuietSave();
+      app.quit();
+    });
+    struct sigaction sa {};
+    sa.sa_handler = OnSignal;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGHUP, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+  }
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, [&](QSessionManager&) { game.QuietSave(); });
+  QTimer autosave;
+  QObject::connect(&autosave, &QTimer::timeout, [&] { game.QuietSave(); });
+  autosave.start(10 * 60 * 1000);
+
+  QTimer::singleShot(0, [&] {
+    game.FirstShow();
+    platform.SyncAll();
+  });
+  return app.exec();
+}

@@ -118,6 +118,8 @@ void Game::FirstShow() {
   pet.OpeningPage = 0;
 
   LoadPetFile();
+  // A new pet's owner meets the story first; the window appears with the name.
+  if (pet.StartupState == 4) ShowForm(f);
 
   f.SetCaption("Label8", (pet.Minute < 10 ? "0" : "") + std::to_string(pet.Minute));
   f.SetCaption("Label4", std::to_string(pet.Clock12 ? pet.Hour % 12 : pet.Hour));

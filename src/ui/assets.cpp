@@ -1,0 +1,124 @@
+#include "ui/assets.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace mofu {
+
+namespace {
+const char* const kSubfolders[] = {"", "pictures", "music", "sounds", "help", "icons"};
+}
+
+QStringList AssetFolders() {
+  QStringList roots;
+  if (qEnvironmentVariableIsSet("MOFUPPI_DATA")) roots << qEnvironmentVariable("MOFUPPI_DATA");
+  roots << QCoreApplication::applicationDirPath() + "/../share/mofuppi";
+  roots << QStringLiteral(MOFUPPI_INSTALLED_ASSETS);
+  roots << QStringLiteral(MOFUPPI_SOURCE_ASSETS);
+  QStringList out;
+  for (const QString& r : roots)
+    for (const char* sub : kSubfolders) {
+      QString d = QDir::cleanPath(r + "/" + sub);
+      if (QFileInfo(d).isDir() && !out.contains(d)) out << d;
+    }
+  return out;
+}
+
+QString FindAsset(const QString& name) {
+  if (QFileInfo(name).isFile()) return QFileInfo(name).absoluteFilePath();
+  static const QStringList folders = AssetFolders();
+  for (const QString& d : folders) {
+    QString p = d + "/" + name;
+    if (QFileInfo(p).isFile()) return p;
+  }
+  return {};
+}
+
+void PictureCache::Index() {
+  if (indexed_) return;
+  indexed_ = true;
+  // Later folders never override earlier ones: the working directory wins.
+  QStringList folders = AssetFolders();
+  folders.prepend(QDir::currentPath());
+  for (const QString& d : folders) {
+    for (const QFileInfo& fi : QDir(d).entryInfoList({"*.svg", "*.png"}, QDir::Files)) {
+      const QString name = fi.completeBaseName();
+      if (!paths_.contains(name)) paths_.insert(name, fi.absoluteFilePath());
+    }
+  }
+}
+
+bool PictureCache::Exists(const QString& name) {
+  Index();
+  return paths_.contains(name);
+}
+
+QStringList PictureCache::Names() {
+  Index();
+  QStringList names = paths_.keys();
+  names.sort();
+  return names;
+}
+
+const QPixmap& PictureCache::Get(const QString& name, int width, int height, qreal scale) {
+  Index();
+  const QString key = name + '@' + QString::number(width) + 'x' + QString::number(height) + '@' +
+                      QString::number(scale);
+  auto it = cache_.find(key);
+  if (it != cache_.end()) return *it;
+
+  QPixmap pm(qRound(width * scale), qRound(height * scale));
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QString path = paths_.value(name);
+  bool drawn = false;
+  if (path.endsWith(".svg")) {
+    QSvgRenderer r(path);
+    if (r.isValid()) {
+      r.render(&p, QRectF(0, 0, pm.width(), pm.height()));
+      drawn = true;
+    }
+  } else if (!path.isEmpty()) {
+    QPixmap src(path);
+    if (!src.isNull()) {
+      p.drawPixmap(pm.rect(), src);
+      drawn = true;
+    }
+  }
+  if (!drawn) {
+    p.setPen(QPen(QColor(0x99, 0x99, 0x99), 1));
+    p.drawRect(QRectF(0.5, 0.5, pm.width() - 1, pm.height() - 1));
+    QFont f("IPAPGothic");
+    f.setPixelSize(qMax(6, qRound(8 * scale)));
+    p.setFont(f);
+    p.drawText(pm.rect().adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextWrapAnywhere, name);
+  }
+  p.end();
+  return *cache_.insert(key, pm);
+}
+
+int PictureCache::Preload(qreal scale) {
+  int n = 0;
+  for (const QString& name : Names()) {
+    const QString path = paths_.value(name);
+    QSize size(64, 64);
+    if (path.endsWith(".svg")) {
+      QSvgRenderer r(path);
+      if (r.isValid()) size = r.defaultSize();
+    }
+    Get(name, size.width(), size.height(), scale);
+    ++n;
+  }
+  return n;
+}
+
+PictureCache& Pictures() {
+  static PictureCache cache;
+  return cache;
+}
+
+}  // namespace mofu

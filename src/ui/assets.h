@@ -1,0 +1,34 @@
+#pragma once
+// Files by plain name: the working directory first, then the data folders.
+#include <QHash>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+
+namespace mofu {
+
+// The folders searched after the working directory, in order.
+QStringList AssetFolders();
+// The full path of a file, or an empty string when there is none.
+QString FindAsset(const QString& name);
+
+// Pictures by name, rendered once at a size and scale and kept.
+class PictureCache {
+ public:
+  // A missing picture draws as a framed box with its name, never as nothing.
+  const QPixmap& Get(const QString& name, int width, int height, qreal scale);
+  bool Exists(const QString& name);
+  // Renders every picture the folders hold; returns how many.
+  int Preload(qreal scale);
+  QStringList Names();
+
+ private:
+  QHash<QString, QPixmap> cache_;
+  QHash<QString, QString> paths_;
+  bool indexed_ = false;
+  void Index();
+};
+
+PictureCache& Pictures();
+
+}  // namespace mofu

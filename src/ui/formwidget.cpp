@@ -1,0 +1,440 @@
+#include "ui/formwidget.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "ui/assets.h"
+
+namespace mofu {
+
+std::function<void()> FormWidget::AfterEvent;
+std::function<void(Form&)> FormWidget::CloseRequested;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void Done() {
+  if (FormWidget::AfterEvent) FormWidget::AfterEvent();
+}
+
+// A picture or picture button: draws its picture, reports mouse presses.
+class PictureView : public QWidget {
+ public:
+  PictureView(Form& form, std::string name, bool button, int scale, QWidget* parent)
+      : QWidget(parent), form_(form), name_(std::move(name)), button_(button), scale_(scale) {
+    if (button_) setCursor(Qt::PointingHandCursor);
+  }
+  void SetPicture(const QString& pic) {
+    if (pic_ == pic) return;
+    pic_ = pic;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    if (button_) {
+      // A soft raised face, pressed in while held.
+      QRect r = rect().adjusted(0, 0, -1, -1);
+      p.setPen(QColor(0xB8, 0xB0, 0xA0));
+      p.setBrush(pressed_ ? QColor(0xE8, 0xE2, 0xD6) : QColor(0xFB, 0xF8, 0xF1));
+      p.drawRoundedRect(r, 3 * scale_, 3 * scale_);
+    }
+    if (pic_.isEmpty()) return;
+    const qreal dpr = devicePixelRatioF();
+    const int w = width() / scale_, h = height() / scale_;
+    const QPixmap& pm = Pictures().Get(pic_, w, h, scale_ * dpr);
+    QPixmap shown = pm;
+    shown.setDevicePixelRatio(dpr);
+    p.drawPixmap(pressed_ ? QPoint(scale_, scale_) : QPoint(0, 0), shown);
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    MouseButton b = e->button() == Qt::RightButton ? MouseButton::Right : MouseButton::Left;
+    if (e->button() != Qt::LeftButton && e->button() != Qt::RightButton) return;
+    pressed_ = button_ && e->button() == Qt::LeftButton;
+    update();
+    form_.MouseDown(name_, b);
+    Done();
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    bool was = pressed_;
+    pressed_ = false;
+    update();
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && (was || !button_)) {
+      form_.Click(name_);
+      Done();
+    }
+  }
+
+ private:
+  Form& form_;
+  std::string name_;
+  bool button_;
+  int scale_;
+  bool pressed_ = false;
+  QString pic_;
+};
+
+// Labels take clicks too (the clock toggles 12/24 hours).
+class ClickLabel : public QLabel {
+ public:
+  ClickLabel(Form& form, std::string name, QWidget* parent) : QLabel(parent), form_(form), name_(std::move(name)) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    form_.MouseDown(name_, e->button() == Qt::RightButton ? MouseButton::Right : MouseButton::Left);
+    Done();
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton) {
+      form_.Click(name_);
+      Done();
+    }
+  }
+
+ private:
+  Form& form_;
+  std::string name_;
+};
+
+QColor Rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+}  // namespace
+
+FormWidget::FormWidget(Form& form, int scale, QWidget* parent)
+    : QWidget(parent, Qt::Window), form_(form), scale_(scale < 1 ? 1 : scale) {
+  setObjectName(Q(form.Name()));
+  Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
+  if (form.CloseBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+  if (form.MinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+  setWindowFlags(flags);
+  Build();
+  Sync();
+}
+
+QRect FormWidget::Geometry(const Component& c) const {
+  return QRect(c.Left * scale_, c.Top * scale_, c.Width * scale_, c.Height * scale_);
+}
+
+QFont FormWidget::FontFor(const Component& c) const {
+  QFont f("IPAPGothic");
+  f.setPixelSize(c.FontSize * scale_);
+  f.setBold(c.Bold);
+  return f;
+}
+
+QWidget* FormWidget::ParentFor(const Component& c) {
+  if (!c.Parent.empty()) {
+    if (QWidget* w = byName_.value(Q(c.Parent))) return w;
+  }
+  return content_;
+}
+
+void FormWidget::Build() {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  if (form_.HasMenuBar()) {
+    menuBar_ = new QMenuBar(this);
+    QFont mf("IPAPGothic");
+    mf.setPixelSize(12 * scale_);
+    menuBar_->setFont(mf);
+    layout->addWidget(menuBar_);
+  }
+  content_ = new QWidget(this);
+  content_->setFixedSize(form_.ClientWidth() * scale_, form_.ClientHeight() * scale_);
+  content_->setAutoFillBackground(true);
+  layout->addWidget(content_);
+  popup_ = new QMenu(this);
+  QFont pf("IPAPGothic");
+  pf.setPixelSize(12 * scale_);
+  popup_->setFont(pf);
+
+  const auto& comps = form_.Components();
+  items_.resize(comps.size());
+  for (size_t i = 0; i < comps.size(); ++i) {
+    const Component& c = comps[i];
+    Item& it = items_[i];
+    const std::string name = c.Name;
+    switch (c.kind) {
+      case Kind::Menu: {
+        QMenu* m = menuBar_->addMenu(Q(c.Caption));
+        m->setFont(menuBar_->font());
+        menus_.insert(Q(name), m);
+        it.action = m->menuAction();
+        break;
+      }
+      case Kind::MenuItem:
+      case Kind::PopupItem: {
+        QMenu* m = c.kind == Kind::PopupItem ? popup_ : menus_.value(Q(c.Parent));
+        if (!m) break;
+        if (c.Separator) {
+          it.action = m->addSeparator();
+          break;
+        }
+        it.action = m->addAction(Q(c.Caption));
+        it.action->setObjectName(Q(name));
+        connect(it.action, &QAction::triggered, this, [this, name] {
+          // The model owns the check mark; undo Qt's own toggle.
+          form_.Click(name);
+          Done();
+        });
+        break;
+      }
+      case Kind::Label: {
+        auto* l = new ClickLabel(form_, name, ParentFor(c));
+        it.widget = l;
+        break;
+      }
+      case Kind::Picture:
+      case Kind::PictureButton:
+        it.widget = new PictureView(form_, name, c.kind == Kind::PictureButton, scale_, ParentFor(c));
+        break;
+      case Kind::Button: {
+        auto* b = new QPushButton(ParentFor(c));
+        b->setFocusPolicy(Qt::TabFocus);
+        connect(b, &QPushButton::clicked, this, [this, name] {
+          form_.Click(name);
+          Done();
+        });
+        it.widget = b;
+        break;
+      }
+      case Kind::ProgressBar: {
+        auto* bar = new QProgressBar(ParentFor(c));
+        bar->setTextVisible(false);
+        it.widget = bar;
+        break;
+      }
+      case Kind::Panel: {
+        auto* p = new QFrame(ParentFor(c));
+        p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        p->setLineWidth(1);
+        it.widget = p;
+        byName_.insert(Q(name), p);
+        break;
+      }
+      case Kind::Edit: {
+        auto* e = new QLineEdit(ParentFor(c));
+        connect(e, &QLineEdit::textEdited, this, [this, name, e](const QString& text) {
+          form_.EditChanged(name, text.toStdString());
+          // The model may refuse part of the text (too long for the field).
+          const QString kept = Q(form_.Text(name));
+          if (kept != e->text()) e->setText(kept);
+          Done();
+        });
+        it.widget = e;
+        break;
+      }
+      case Kind::Memo: {
+        auto* m = new QPlainTextEdit(ParentFor(c));
+        m->setReadOnly(true);
+        it.widget = m;
+        break;
+      }
+      case Kind::ScrollBar: {
+        auto* s = new QScrollBar(Qt::Horizontal, ParentFor(c));
+        connect(s, &QScrollBar::valueChanged, this, [this, name](int v) {
+          if (syncing_) return;
+          form_.SetValue(name, v);
+          form_.ValueChanged(name, v);
+          Done();
+        });
+        it.widget = s;
+        break;
+      }
+    }
+    if (it.widget) {
+      it.widget->setObjectName(Q(name));
+      byName_.insert(Q(name), it.widget);
+    }
+  }
+  for (const Timer& t : form_.Timers()) {
+    auto* qt = new QTimer(this);
+    qt->setObjectName(Q(t.Name));
+    const std::string tname = t.Name;
+    connect(qt, &QTimer::timeout, this, [this, tname] {
+      form_.TimerFired(tname);
+      Done();
+    });
+    timers_.push_back(qt);
+  }
+}
+
+QWidget* FormWidget::ComponentWidget(const std::string& name) const { return byName_.value(Q(name)); }
+
+QAction* FormWidget::MenuAction(const std::string& name) const {
+  const auto& comps = form_.Components();
+  for (size_t i = 0; i < comps.size(); ++i)
+    if (comps[i].Name == name) return items_[i].action;
+  return nullptr;
+}
+
+void FormWidget::SyncItem(size_t i) {
+  const Component& c = form_.Components()[i];
+  Item& it = items_[i];
+  it.rev = c.Rev;
+  if (it.action) {
+    it.action->setVisible(c.Visible);
+    it.action->setEnabled(c.Enabled);
+    if (!c.Separator && c.kind != Kind::Menu) {
+      it.action->setText(Q(c.Caption));
+      it.action->setCheckable(c.Checkable);
+      it.action->setChecked(c.Checked);
+    }
+    return;
+  }
+  QWidget* w = it.widget;
+  if (!w) return;
+  w->setToolTip(Q(c.Hint));
+  w->setEnabled(c.Enabled);
+  switch (c.kind) {
+    case Kind::Label: {
+      auto* l = static_cast<QLabel*>(w);
+      l->setFont(FontFor(c));
+      l->setText(Q(c.Caption));
+      QPalette pal = l->palette();
+      pal.setColor(QPalette::WindowText, c.FontColor ? Rgb(c.FontColor) : palette().color(QPalette::WindowText));
+      l->setPalette(pal);
+      Qt::Alignment a = Qt::AlignTop | (c.align == Align::Right    ? Qt::AlignRight
+                                        : c.align == Align::Center ? Qt::AlignHCenter
+                                                                   : Qt::AlignLeft);
+      l->setAlignment(a);
+      if (c.Width > 0) {
+        QRect g = Geometry(c);
+        if (c.Height <= 0) g.setHeight(l->sizeHint().height());
+        l->setGeometry(g);
+      } else {
+        l->adjustSize();
+        l->move(c.Left * scale_, c.Top * scale_);
+      }
+      break;
+    }
+    case Kind::Picture:
+    case Kind::PictureButton:
+      w->setGeometry(Geometry(c));
+      static_cast<PictureView*>(w)->SetPicture(Q(c.Picture));
+      break;
+    case Kind::Button:
+      w->setGeometry(Geometry(c));
+      w->setFont(FontFor(c));
+      static_cast<QPushButton*>(w)->setText(Q(c.Caption));
+      break;
+    case Kind::ProgressBar: {
+      auto* bar = static_cast<QProgressBar*>(w);
+      w->setGeometry(Geometry(c));
+      bar->setRange(c.Min, c.Max);
+      bar->setValue(c.Value);
+      break;
+    }
+    case Kind::Panel: {
+      w->setGeometry(Geometry(c));
+      w->setAutoFillBackground(c.Color != 0);
+      if (c.Color) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Window, Rgb(c.Color));
+        w->setPalette(pal);
+      }
+      break;
+    }
+    case Kind::Edit: {
+      auto* e = static_cast<QLineEdit*>(w);
+      w->setGeometry(Geometry(c));
+      w->setFont(FontFor(c));
+      e->setReadOnly(c.ReadOnly);
+      if (e->text() != Q(c.Caption)) e->setText(Q(c.Caption));
+      break;
+    }
+    case Kind::Memo: {
+      auto* m = static_cast<QPlainTextEdit*>(w);
+      w->setGeometry(Geometry(c));
+      w->setFont(FontFor(c));
+      if (m->toPlainText() != Q(c.Caption)) m->setPlainText(Q(c.Caption));
+      break;
+    }
+    case Kind::ScrollBar: {
+      auto* s = static_cast<QScrollBar*>(w);
+      w->setGeometry(Geometry(c));
+      syncing_ = true;
+      s->setRange(c.Min, c.Max);
+      s->setValue(c.Value);
+      syncing_ = false;
+      break;
+    }
+    default:
+      break;
+  }
+  w->setVisible(c.Visible);
+}
+
+void FormWidget::SyncWindow() {
+  setWindowTitle(Q(form_.Caption()));
+  setFixedSize(sizeHint());
+  if (pos() != QPoint(form_.Left(), form_.Top()) && !isVisible()) move(form_.Left(), form_.Top());
+  if (isVisible() && pos() != QPoint(form_.Left(), form_.Top())) move(form_.Left(), form_.Top());
+}
+
+void FormWidget::SyncTimers() {
+  const auto& ts = form_.Timers();
+  for (size_t i = 0; i < ts.size(); ++i) {
+    QTimer* qt = timers_[i];
+    bool on = ts[i].Enabled && ts[i].Interval > 0;
+    if (on && (!qt->isActive() || qt->interval() != ts[i].Interval))
+      qt->start(ts[i].Interval);
+    else if (!on && qt->isActive())
+      qt->stop();
+  }
+}
+
+void FormWidget::Sync() {
+  if (form_.Rev() == formRev_) return;
+  formRev_ = form_.Rev();
+  const auto& comps = form_.Components();
+  for (size_t i = 0; i < comps.size(); ++i)
+    if (comps[i].Rev != items_[i].rev) SyncItem(i);
+  SyncWindow();
+  SyncTimers();
+}
+
+void FormWidget::closeEvent(QCloseEvent* e) {
+  if (closingForReal) {
+    e->accept();
+    return;
+  }
+  // The core decides; it hides the window itself when the close goes ahead.
+  e->ignore();
+  if (CloseRequested) CloseRequested(form_);
+  Done();
+}
+
+void FormWidget::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) {
+    form_.Minimized();
+    Done();
+  }
+}
+
+void FormWidget::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  if (isVisible()) form_.SetPosition(x(), y());
+}
+
+void FormWidget::contextMenuEvent(QContextMenuEvent* e) {
+  if (popupOnRightClick_ && !popup_->isEmpty()) popup_->exec(e->globalPos());
+}
+
+}  // namespace mofu

@@ -1,0 +1,246 @@
+#include "ui/qtplatform.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QWindow>
+
+#include "core/game.h"
+#include "core/tform1.h"
+#include "ui/assets.h"
+#include "ui/audio.h"
+#include "ui/formwidget.h"
+
+namespace mofu {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+QtPlatform::QtPlatform(int scale) : scale_(scale < 1 ? 1 : scale) {
+  audio_ = new Audio(this);
+  rng_ = std::make_unique<QRandomGenerator>(static_cast<quint32>(QDateTime::currentSecsSinceEpoch()));
+}
+
+QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::Attach(Game& game) {
+  game_ = &game;
+  for (Form* f : game.Forms()) widgets_.insert(f, new FormWidget(*f, scale_));
+  FormWidget::AfterEvent = [this] { SyncAll(); };
+  FormWidget::CloseRequested = [this](Form& f) { game_->CloseForm(f); };
+  audio_->onEnded = [this] { game_->MusicEnded(true); };
+  QApplication::setWindowIcon(QIcon(FindAsset("mofuppi.svg")));
+  SetUpTray();
+}
+
+void QtPlatform::SetUpTray() {
+  FormWidget* main = widgets_.value(game_->form1.get());
+  tray_ = std::make_unique<QSystemTrayIcon>(QApplication::windowIcon());
+  tray_->setToolTip("モフっぴ");
+  tray_->setContextMenu(main->PopupMenu());
+  connect(tray_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
+    if (r == QSystemTrayIcon::Trigger) game_->form1->TrayLeftDown();
+    if (r == QSystemTrayIcon::DoubleClick) game_->form1->TrayDoubleClick();
+    SyncAll();
+  });
+  // Qt docks the icon later by itself if a tray appears after the start.
+  tray_->show();
+  // Without a tray the pet window keeps the same menu on a right click.
+  main->SetPopupEnabled(true);
+}
+
+FormWidget* QtPlatform::WidgetFor(const Form& f) const { return widgets_.value(&f); }
+
+void QtPlatform::SyncAll() {
+  for (FormWidget* w : widgets_) w->Sync();
+}
+
+ClockFields QtPlatform::Now() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QDate d = now.date();
+  const QTime t = now.time();
+  return ClockFields{t.second(), t.minute(), t.hour(), d.day(), d.month() - 1, d.year() - 1900, d.dayOfWeek() % 7};
+}
+
+void QtPlatform::Seed(unsigned seed) { rng_ = std::make_unique<QRandomGenerator>(seed); }
+int QtPlatform::Rand() { return static_cast<int>(rng_->generate() & 0x7FFFFFFF); }
+
+MsgResult QtPlatform::MessageBox(const std::string& text, const std::string& caption, MsgIcon icon,
+                                 MsgButtons buttons) {
+  SyncAll();
+  FormWidget* main = game_ ? widgets_.value(game_->form1.get()) : nullptr;
+  QWidget* parent = main && main->isVisible() ? main : nullptr;
+  QMessageBox box(parent);
+  box.setWindowTitle(Q(caption));
+  box.setText(Q(text));
+  QFont f("IPAPGothic");
+  f.setPixelSize(12 * scale_);
+  box.setFont(f);
+  switch (icon) {
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Warning:
+    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::None: break;
+  }
+  if (game_ && game_->pet.AlwaysOnTop) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  if (buttons == MsgButtons::YesNo) {
+    QPushButton* yes = box.addButton("はい", QMessageBox::YesRole);
+    QPushButton* no = box.addButton("いいえ", QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    SyncAll();
+    return box.clickedButton() == yes ? MsgResult::Yes : MsgResult::No;
+  }
+  box.addButton("OK", QMessageBox::AcceptRole);
+  box.exec();
+  SyncAll();
+  return MsgResult::Ok;
+}
+
+void QtPlatform::ShowForm(Form& form) {
+  FormWidget* w = widgets_.value(&form);
+  if (!w) return;
+  w->Sync();
+  w->move(form.Left(), form.Top());
+  w->show();
+  w->raise();
+  w->activateWindow();
+  if (w->windowHandle() && game_ && game_->pet.AlwaysOnTop && form.Name() != "TEventWin" &&
+      form.Name() != "TNameInput")
+    w->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+void QtPlatform::ShowModal(Form& form) {
+  FormWidget* w = widgets_.value(&form);
+  if (!w) return;
+  w->setWindowModality(Qt::ApplicationModal);
+  ShowForm(form);
+  QEventLoop loop;
+  w->modalLoop = &loop;
+  if (form.Visible()) loop.exec();
+  w->modalLoop = nullptr;
+  w->setWindowModality(Qt::NonModal);
+}
+
+void QtPlatform::HideForm(Form& form) {
+  FormWidget* w = widgets_.value(&form);
+  if (!w) return;
+  w->Sync();
+  w->hide();
+  if (w->modalLoop) w->modalLoop->quit();
+}
+
+void QtPlatform::FocusForm(Form& form, const std::string& component) {
+  FormWidget* w = widgets_.value(&form);
+  if (!w) return;
+  w->raise();
+  w->activateWindow();
+  if (!component.empty())
+    if (QWidget* c = w->ComponentWidget(component)) c->setFocus();
+}
+
+void QtPlatform::MinimizeToTray(bool toTray) {
+  FormWidget* main = widgets_.value(game_->form1.get());
+  if (toTray) {
+    // Hidden, with only the tray icon left.
+    main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+    main->hide();
+  }
+}
+
+void QtPlatform::RestoreFromTray() {
+  FormWidget* main = widgets_.value(game_->form1.get());
+  main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+  main->show();
+  main->raise();
+  main->activateWindow();
+}
+
+bool QtPlatform::TrayAvailable() { return tray_ && QSystemTrayIcon::isSystemTrayAvailable(); }
+
+void QtPlatform::RemoveTrayIcon() {
+  if (tray_) tray_->hide();
+}
+
+void QtPlatform::SetTopMost(Form& form, bool on) {
+  FormWidget* w = widgets_.value(&form);
+  if (!w) return;
+  // Through the native window: the widget is not recreated, so it stays where it is.
+  if (QWindow* h = w->windowHandle())
+    h->setFlag(Qt::WindowStaysOnTopHint, on);
+  else
+    w->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+}
+
+Size QtPlatform::ScreenSize() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  if (!s) return {1024, 768};
+  return {s->geometry().width(), s->geometry().height()};
+}
+
+void QtPlatform::SetAppTitle(const std::string& title) { QApplication::setApplicationDisplayName(Q(title)); }
+
+bool QtPlatform::IsActiveForm(Form& form) {
+  FormWidget* w = widgets_.value(&form);
+  return w && w->isActiveWindow();
+}
+
+void QtPlatform::Quit() {
+  quitRequested = true;
+  for (FormWidget* w : widgets_) {
+    w->closingForReal = true;
+    if (w->modalLoop) w->modalLoop->quit();
+    w->hide();
+  }
+  if (help_) help_->close();
+  QApplication::quit();
+}
+
+bool QtPlatform::AssetExists(const std::string& name) { return !FindAsset(Q(name)).isEmpty(); }
+
+void QtPlatform::PlayWave(const std::string& name) { audio_->PlayWave(FindAsset(Q(name))); }
+
+bool QtPlatform::PlayMidi(const std::string& name) { return audio_->PlayMidi(FindAsset(Q(name))); }
+
+void QtPlatform::StopMidi() { audio_->StopMidi(); }
+
+void QtPlatform::SetClipboard(const std::string& text) { QApplication::clipboard()->setText(Q(text)); }
+
+std::string QtPlatform::Clipboard() { return QApplication::clipboard()->text().toStdString(); }
+
+void QtPlatform::ShowHelp() {
+  if (!help_) {
+    help_ = new QTextBrowser();
+    help_->setAttribute(Qt::WA_DeleteOnClose);
+    help_->setWindowTitle("モフっぴ ヘルプ");
+    help_->setOpenExternalLinks(false);
+    QFont f("IPAPGothic");
+    f.setPixelSize(13 * scale_);
+    help_->setFont(f);
+    help_->resize(520 * scale_, 560 * scale_);
+    const QString path = FindAsset("Mofu.hlp");
+    QFile file(path);
+    if (!path.isEmpty() && file.open(QIODevice::ReadOnly))
+      help_->setHtml(QString::fromUtf8(file.readAll()));
+    else
+      help_->setHtml("<p>ヘルプファイル「Mofu.hlp」が見つかりません。</p>");
+  }
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
+}
+
+void QtPlatform::CloseHelp() {
+  if (help_) help_->close();
+}
+
+}  // namespace mofu

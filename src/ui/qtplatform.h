@@ -1,0 +1,74 @@
+#pragma once
+// The real desktop behind the core: windows, message boxes, tray, sound,
+// clipboard, help and the clock.
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QSystemTrayIcon>
+#include <memory>
+
+#include "core/platform.h"
+
+class QTextBrowser;
+
+namespace mofu {
+
+class Audio;
+class FormWidget;
+class Game;
+
+class QtPlatform : public QObject, public Platform {
+  Q_OBJECT
+ public:
+  explicit QtPlatform(int scale = 1);
+  ~QtPlatform() override;
+
+  // Builds a widget for every form of the game and hooks the shell to it.
+  void Attach(Game& game);
+  FormWidget* WidgetFor(const Form& f) const;
+  void SyncAll();
+  int scale() const { return scale_; }
+
+  ClockFields Now() override;
+  void Seed(unsigned seed) override;
+  int Rand() override;
+  MsgResult MessageBox(const std::string& text, const std::string& caption, MsgIcon icon,
+                       MsgButtons buttons) override;
+  void ShowForm(Form& form) override;
+  void ShowModal(Form& form) override;
+  void HideForm(Form& form) override;
+  void FocusForm(Form& form, const std::string& component) override;
+  void MinimizeToTray(bool toTray) override;
+  void RestoreFromTray() override;
+  bool TrayAvailable() override;
+  void RemoveTrayIcon() override;
+  void SetTopMost(Form& form, bool on) override;
+  Size ScreenSize() override;
+  void SetAppTitle(const std::string& title) override;
+  bool IsActiveForm(Form& form) override;
+  void Quit() override;
+  bool AssetExists(const std::string& name) override;
+  void PlayWave(const std::string& name) override;
+  bool PlayMidi(const std::string& name) override;
+  void StopMidi() override;
+  void SetClipboard(const std::string& text) override;
+  std::string Clipboard() override;
+  void ShowHelp() override;
+  void CloseHelp() override;
+
+  bool quitRequested = false;
+
+ private:
+  void SetUpTray();
+  Game* game_ = nullptr;
+  int scale_;
+  QHash<const Form*, FormWidget*> widgets_;
+  std::unique_ptr<QSystemTrayIcon> tray_;
+  QPointer<QTextBrowser> help_;
+  Audio* audio_ = nullptr;
+  std::unique_ptr<QRandomGenerator> rng_;
+  QHash<QString, QString> paths_;
+};
+
+}  // namespace mofu
