@@ -154,13 +154,12 @@ def runner(p, stage=1):
     stage = int(stage)
     face = {1: "happy", 2: "smile", 3: "tired", 4: "dismay"}[stage]
     tilt = {1: 0, 2: 4, 3: 8, 4: 12}[stage]
-    s = 0.5
-    x, y = 11.5, 24.5
+    s = 0.48
+    x, y = 12, 24.5
     for k, yy in enumerate((8, 12, 16)):
         if stage <= 2 or k == 1:
             p.line(1, yy, 4.5 - k, yy, stroke="#7fb8e8", sw=1.0)
-    P.mofu(p, x, y, s, face, "up" if stage == 1 else ("stand" if stage == 2 else "droop"), 1,
-           tilt=tilt, bob=0 if stage < 4 else 2)
+    P.mofu(p, x, y - 0.5, s, face, "run", 1, tilt=tilt, bob=0 if stage < 4 else 1.5)
     if stage >= 2:
         S.sweat(p, 21.5, 7, 0.6)
     if stage >= 3:

@@ -142,11 +142,19 @@ def face(p, sw, kind, frame=1):
         for x in (-8.0, 8.0):
             p.ellipse(x, -15.6, 2.2, 1.2, fill="#b6a7d8", opacity=0.7)
     elif kind == "angry":
-        p.path("M-7.4,-24.2 L-2.6,-22.2 M7.4,-24.2 L2.6,-22.2", stroke=EYE, sw=sw * 1.1)
+        p.path("M-7.8,-25.2 L-2.4,-22.4 M7.8,-25.2 L2.4,-22.4", stroke=EYE, sw=sw * 1.3)
         for x in (-4.6, 4.6):
-            p.ellipse(x, -19.3, 1.5, 1.7, fill=EYE)
-        cheeks(p, sw, strong=True)
-        mouth(p, sw, "shout" if frame == 1 else "frown")
+            p.path("M%s,-20.8 L%s,-20.8 Q%s,-17.4 %s,-17.4 Q%s,-17.4 %s,-20.8 Z" % (
+                f(x - 2), f(x + 2), f(x + 2), f(x), f(x - 2), f(x - 2)), fill=EYE)
+        for x in (-8.2, 8.2):
+            p.ellipse(x, -15.4, 3.0, 2.0, fill="#ff6f86", opacity=0.9)
+        if frame == 1:
+            p.rect(-3.2, -16, 6.4, 3.4, fill="#ffffff", stroke=EYE, sw=sw * 0.8, rx=0.8)
+            p.line(-3.2, -14.3, 3.2, -14.3, stroke=EYE, sw=sw * 0.5)
+            for x in (-1.1, 1.1):
+                p.line(x, -16, x, -12.6, stroke=EYE, sw=sw * 0.5)
+        else:
+            p.path("M-2.8,-13.2 Q0,-16.6 2.8,-13.2", stroke=EYE, sw=sw)
     elif kind == "surprised":
         for x in (-4.6, 4.6):
             p.circle(x, -19.8, 2.6, fill="#ffffff", stroke=EYE, sw=sw * 0.8)
@@ -260,15 +268,24 @@ def arms(p, sw, pose, frame):
         hand(p, -10, -4.6, sw)
         limb(p, 7, -8, 13, -6, p.shirt, 3.6, sw)
         hand(p, 14, -6, sw)
+    elif pose == "run":  # arms pumping
+        limb(p, -6, -8, -11, -11.5, p.shirt, 3.4, sw)
+        hand(p, -12, -12.4, sw, 2.4)
+        limb(p, 6, -7, 10, -2.5, p.shirt, 3.4, sw)
+        hand(p, 10.6, -1.8, sw, 2.4)
     elif pose == "none":
         pass
     else:
         raise ValueError("unknown pose " + pose)
 
 
-def body(p, sw, squash=0.0, color=SHIRT):
-    p.ellipse(-4.3, -1.2, 3.8, 2.3, fill=SHOES, stroke=OL, sw=sw)
-    p.ellipse(4.3, -1.2, 3.8, 2.3, fill=SHOES, stroke=OL, sw=sw)
+def body(p, sw, squash=0.0, color=SHIRT, run=False):
+    if run:  # one foot kicked back, one stepping forward
+        p.ellipse(-7.2, -3.6, 3.8, 2.3, fill=SHOES, stroke=OL, sw=sw, transform="rotate(-30,-7.2,-3.6)")
+        p.ellipse(5.2, -1.2, 3.8, 2.3, fill=SHOES, stroke=OL, sw=sw)
+    else:
+        p.ellipse(-4.3, -1.2, 3.8, 2.3, fill=SHOES, stroke=OL, sw=sw)
+        p.ellipse(4.3, -1.2, 3.8, 2.3, fill=SHOES, stroke=OL, sw=sw)
     p.path("M-7.6,%s C-10.2,%s -10.4,-3 -8.2,-2 L8.2,-2 C10.4,-3 10.2,%s 7.6,%s Z" % (
         f(-10.5 + squash), f(-8 + squash), f(-8 + squash), f(-10.5 + squash)),
         fill=color, stroke=OL, sw=sw)
@@ -295,7 +312,7 @@ def mofu(p, x, y, s=1.0, face_kind="smile", pose="stand", frame=1, flip=False,
     if rocket_on:
         rocket(p, sw, flame=flame, frame=frame)
     p.open("translate(0,%s)" % f(bob))
-    body(p, sw, color=shirt)
+    body(p, sw, color=shirt, run=(pose == "run"))
     head(p, sw, face_kind, frame, tilt=tilt)
     arms(p, sw, pose, frame)
     if held:
@@ -344,6 +361,7 @@ def held_cards(p, sw, frame):
 
 
 def held_map(p, sw, frame):
+    p.open("translate(0,-2) scale(1.3)")
     p.path("M-9,-13 L-3,-11.8 L3,-13 L9,-11.8 L9,-3 L3,-4.2 L-3,-3 L-9,-4.2 Z",
            fill="#fff1c4", stroke=OL, sw=sw * 0.9)
     p.path("M-3,-11.8 L-3,-3 M3,-13 L3,-4.2", stroke="#d2b477", sw=sw * 0.6)
@@ -351,6 +369,7 @@ def held_map(p, sw, frame):
     p.path("M6,-9.6 L7.8,-7.6 M7.8,-9.6 L6,-7.6", stroke="#e8505b", sw=sw * 0.8)
     hand(p, -9.6, -8, sw)
     hand(p, 9.6, -8, sw)
+    p.close()
 
 
 def held_torch(p, sw, frame):

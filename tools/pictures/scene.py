@@ -551,3 +551,10 @@ def butterfly(p, x, y):
     p.ellipse(x - 2.2, y - 1.2 * k, 2.2, 2.2 * k, fill="#ffb8e0", stroke=OL, sw=0.8)
     p.ellipse(x + 2.2, y - 1.2 * k, 2.2, 2.2 * k, fill="#ffb8e0", stroke=OL, sw=0.8)
     p.line(x, y - 2, x, y + 1.5, stroke=OL, sw=1.0)
+
+
+@layer
+def speedlines(p, x, y):
+    x, y = float(x), float(y)
+    for k, l in enumerate((10, 14, 8)):
+        p.line(x, y + k * 5, x + l, y + k * 5, stroke="#ffffff", sw=1.4, opacity=0.9)

@@ -351,7 +351,7 @@ def fnikki_page(p):
 
 @layer
 def app_icon(p):
-    p.open("translate(47,20) rotate(35) scale(1.05)")
-    P.rocket(p, SW / 1.05 * 1.2, x=0, y=0, rot=0)
+    P.head_only(p, 26, 41, 1.72, "happy", 1)
+    p.open("translate(52.5,14.5) rotate(40) scale(0.78)")
+    P.rocket(p, SW * 1.4, x=0, y=0, rot=0, flame=True)
     p.close()
-    P.head_only(p, 29, 37, 2.0, "happy", 1)
