@@ -1,1 +1,137 @@
-int main() { return 0; }
+// mofuppi-gallery OUTDIR: renders every picture and every window state to PNG
+// with the program's own renderer.
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "app/gallery.h"
+#include "core/game.h"
+#include "core/sjis.h"
+#include "core/tform1.h"
+#include "state/namecode.h"
+#include "ui/assets.h"
+#include "ui/formwidget.h"
+#include "ui/qtplatform.h"
+
+using namespace mofu;
+
+namespace {
+
+// A saved pet to load in every scene, so each starts as a real program would.
+void WritePet(const QString& dir, const ClockFields& clock) {
+  QtPlatform plat(1);
+  plat.fixedClock = clock;
+  Game g(plat, dir.toStdString());
+  g.InitNewPet();
+  g.pet.NameCode = MakeNameCode(*ToSjis("たろう"), [] { return 7; });
+  g.pet.Nakayoshi = 62;
+  g.pet.Stamina = 48;
+  g.pet.Kashikosa = 35;
+  g.pet.Fullness = 12;
+  g.pet.DayCount = 23;
+  g.pet.RainToday = 0;
+  g.pet.FlowerStage = 2;
+  g.pet.DaysSinceStart = 5;
+  g.pet.Hour = clock.Hour;
+  g.pet.Minute = clock.Minute;
+  // Nothing falls due in the scene's minute.
+  g.pet.VisitHour = -1;
+  g.pet.OutHour = g.pet.BackHour = 3;
+  g.pet.BedHour = 4;
+  g.pet.WakeHour = 4;
+  g.pet.NightOutMinute = 59;
+  g.pet.NightBackMinute = 59;
+  g.form1->SetPosition(0, 0);
+  WriteSaveFile(dir.toStdString(), g.EncodeCurrent());
+}
+
+void ContactSheet(const QString& out, int scale) {
+  PictureCache& pics = Pictures();
+  const QStringList names = pics.Names();
+  const int cell = 80 * scale, label = 14 * scale, cols = 10;
+  QList<QPair<QString, QSize>> sized;
+  int rowsHeight = 0;
+  for (const QString& n : names) {
+    QSize sz(64, 64);
+    QString path = FindAsset(n + ".svg");
+    if (!path.isEmpty()) {
+      QSvgRenderer r(path);
+      if (r.isValid()) sz = r.defaultSize();
+    }
+    sized.append({n, sz});
+  }
+  // Big pictures get their own rows.
+  QImage img(cols * cell, 1, QImage::Format_ARGB32);
+  int y = 0, x = 0, rowH = 0;
+  QList<std::tuple<QString, QSize, QPoint>> placed;
+  for (auto& [n, sz] : sized) {
+    int w = qMax(cell, sz.width() * scale + 8 * scale), h = sz.height() * scale + label + 8 * scale;
+    if (x + w > cols * cell) {
+      x = 0;
+      y += rowH;
+      rowH = 0;
+    }
+    placed.append({n, sz, QPoint(x, y)});
+    x += w;
+    rowH = qMax(rowH, qMax(h, cell));
+  }
+  rowsHeight = y + rowH;
+  img = QImage(cols * cell, rowsHeight, QImage::Format_ARGB32);
+  img.fill(QColor(0xF4, 0xF1, 0xEA));
+  QPainter p(&img);
+  QFont f("IPAPGothic");
+  f.setPixelSize(9 * scale);
+  p.setFont(f);
+  for (auto& [n, sz, at] : placed) {
+    const QPixmap& pm = pics.Get(n, sz.width(), sz.height(), scale);
+    p.fillRect(QRect(at + QPoint(4 * scale, 4 * scale), pm.size()), QColor(0xFF, 0xFF, 0xFF));
+    p.drawPixmap(at + QPoint(4 * scale, 4 * scale), pm);
+    p.setPen(Qt::black);
+    p.drawText(QRect(at.x(), at.y() + 6 * scale + pm.height(), qMax(cell, pm.width() + 8 * scale), label),
+               Qt::AlignLeft, n);
+  }
+  p.end();
+  img.save(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QFont font("IPAPGothic");
+  font.setPixelSize(12);
+  app.setFont(font);
+  const QString outDir = argc > 1 ? argv[1] : "gallery";
+  QDir().mkpath(outDir + "/windows");
+
+  for (int scale : {1, 2}) ContactSheet(QString("%1/pictures@%2x.png").arg(outDir).arg(scale), scale);
+
+  int count = 0;
+  for (const Scene& scene : GalleryScenes()) {
+    for (int scale : {1, 2}) {
+      QTemporaryDir dir;
+      WritePet(dir.path(), scene.clock);
+      QtPlatform plat(scale);
+      plat.fixedClock = scene.clock;
+      Game g(plat, dir.path().toStdString());
+      plat.Attach(g);
+      g.FirstShow();
+      scene.setUp(g);
+      plat.SyncAll();
+      Form& form = scene.window(g);
+      FormWidget* w = plat.WidgetFor(form);
+      w->Sync();
+      w->adjustSize();
+      QPixmap shot = w->grab();
+      shot.save(QString("%1/windows/%2@%3x.png").arg(outDir, QString::fromStdString(scene.name)).arg(scale));
+      ++count;
+    }
+  }
+  std::printf("gallery: %d pictures, %d window shots in %s\n", static_cast<int>(Pictures().Names().size()), count,
+              qPrintable(outDir));
+  return 0;
+}

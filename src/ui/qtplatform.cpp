@@ -28,7 +28,15 @@ QtPlatform::QtPlatform(int scale) : scale_(scale < 1 ? 1 : scale) {
   rng_ = std::make_unique<QRandomGenerator>(static_cast<quint32>(QDateTime::currentSecsSinceEpoch()));
 }
 
-QtPlatform::~QtPlatform() = default;
+QtPlatform::~QtPlatform() {
+  FormWidget::AfterEvent = nullptr;
+  FormWidget::CloseRequested = nullptr;
+  for (FormWidget* w : widgets_) {
+    w->closingForReal = true;
+    delete w;
+  }
+  if (help_) delete help_;
+}
 
 void QtPlatform::Attach(Game& game) {
   game_ = &game;
@@ -63,6 +71,7 @@ void QtPlatform::SyncAll() {
 }
 
 ClockFields QtPlatform::Now() {
+  if (fixedClock) return *fixedClock;
   const QDateTime now = QDateTime::currentDateTime();
   const QDate d = now.date();
   const QTime t = now.time();

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QSystemTrayIcon>
 #include <memory>
+#include <optional>
 
 #include "core/platform.h"
 
@@ -58,6 +59,8 @@ class QtPlatform : public QObject, public Platform {
   void CloseHelp() override;
 
   bool quitRequested = false;
+  // The gallery and tests pin the clock.
+  std::optional<ClockFields> fixedClock;
 
  private:
   void SetUpTray();

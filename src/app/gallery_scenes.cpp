@@ -1,0 +1,117 @@
+#include <string>
+
+#include "app/gallery.h"
+#include "core/game.h"
+#include "core/tform1.h"
+#include "core/tform2.h"
+#include "exchange/nameinput.h"
+#include "exchange/userwindow.h"
+#include "sim/tick.h"
+#include "talk/talk.h"
+#include "world/opening.h"
+
+namespace mofu {
+
+namespace {
+
+ClockFields At(int hour, int minute, int weekday = 3) { return ClockFields{0, minute, hour, 16, 11, 126, weekday}; }
+
+Form& Main(Game& g) { return *g.form1; }
+
+// Redraws the pet's picture for the state a scene has set.
+void Redraw(Game& g) {
+  g.pet.IdleCountdown = 30;
+  g.Tick();
+}
+
+Scene MainScene(std::string name, ClockFields clock, std::function<void(Game&)> setUp) {
+  return Scene{std::move(name), clock, std::move(setUp), Main};
+}
+
+}  // namespace
+
+std::vector<Scene> GalleryScenes() {
+  std::vector<Scene> s;
+  s.push_back(MainScene("main-day", At(12, 5), [](Game& g) { Say(g, "いい天気だね！\nおさんぽに行きたいな。"); }));
+  s.push_back(MainScene("main-night", At(20, 30), [](Game& g) { Say(g, "夜は星がきれいだね。"); }));
+  s.push_back(MainScene("main-rain", At(13, 40), [](Game& g) {
+    g.pet.RainToday = 1;
+    Redraw(g);
+    Say(g, "雨がふってるね。");
+  }));
+  s.push_back(MainScene("main-asleep", At(23, 50), [](Game& g) {
+    g.pet.Whereabouts = 2;
+    g.form1->HideCareButtons();
+    g.form1->Show("OkosuButton");
+    SayCode(g, 81);
+    Redraw(g);
+  }));
+  s.push_back(MainScene("main-out", At(14, 10), [](Game& g) {
+    g.pet.Whereabouts = 1;
+    g.form1->HideCareButtons();
+    SayCode(g, 80);
+    Redraw(g);
+  }));
+  s.push_back(MainScene("main-walk", At(21, 12), [](Game& g) {
+    g.pet.Whereabouts = 3;
+    g.form1->HideCareButtons();
+    SayCode(g, 82);
+    Redraw(g);
+  }));
+  s.push_back(MainScene("main-question", At(16, 0), [](Game& g) {
+    Ask(g, "ねえねえ、きょうは\nいっしょにあそんでくれる？", 60, 61, 79);
+  }));
+  s.push_back(MainScene("main-next", At(10, 0), [](Game& g) {
+    SayCode(g, 170);
+    Redraw(g);
+  }));
+  s.push_back(MainScene("main-notices", At(15, 0), [](Game& g) {
+    Say(g, "おいしかった！");
+    ChangeParam(g, 1, 2);
+    ChangeParam(g, 0, -6);
+  }));
+  s.push_back(MainScene("main-items", At(11, 0), [](Game& g) {
+    g.pet.Items = 0xFF;
+    g.pet.FlowerStage = 3;
+    g.pet.Insomnia = 2;
+    for (const char* item : {"ImageItem1", "ImageItem2", "ImageItem3", "ImageItem4", "ImageHare", "ItemFriend",
+                             "ItemMofuman", "ItemGold", "PresentButton", "Fumin"})
+      g.form1->Show(item);
+    g.form1->Show("FlowerH5");
+    Say(g, "たからものがいっぱい！");
+  }));
+  const char* faces[] = {"", "eating", "tired", "angry", "happy", "surprised", "sad"};
+  for (int e = 1; e <= 6; ++e)
+    s.push_back(MainScene(std::string("main-face-") + faces[e], At(15, 20), [e](Game& g) {
+      g.pet.Expression = e;
+      g.pet.IdleCountdown = 30;
+      g.Tick();
+      g.pet.Expression = e;
+    }));
+  s.push_back(Scene{"opening-page1", At(22, 0),
+                    [](Game& g) {
+                      g.eventWin->FormShow();
+                      g.eventWin->NextButtonClick();
+                    },
+                    [](Game& g) -> Form& { return *g.eventWin; }});
+  s.push_back(Scene{"opening-page6", At(22, 0),
+                    [](Game& g) {
+                      g.eventWin->FormShow();
+                      for (int i = 0; i < 6; ++i) g.eventWin->NextButtonClick();
+                    },
+                    [](Game& g) -> Form& { return *g.eventWin; }});
+  s.push_back(Scene{"opening-page15", At(22, 0),
+                    [](Game& g) {
+                      g.eventWin->FormShow();
+                      for (int i = 0; i < 15; ++i) g.eventWin->NextButtonClick();
+                    },
+                    [](Game& g) -> Form& { return *g.eventWin; }});
+  s.push_back(Scene{"nameinput", At(22, 0), [](Game& g) { g.nameInput->EditChanged("Edit1", "たろう"); },
+                    [](Game& g) -> Form& { return *g.nameInput; }});
+  s.push_back(Scene{"userwindow", At(12, 5), [](Game& g) { g.userWindow->FormShow(); },
+                    [](Game& g) -> Form& { return *g.userWindow; }});
+  s.push_back(Scene{"version", At(12, 5), [](Game&) {}, [](Game& g) -> Form& { return *g.form2; }});
+  return s;
+}
+
+}  // namespace mofu
