@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/game.h"
+#include "core/sjis.h"
+#include "core/tform1.h"
+#include "exchange/nameinput.h"
+#include "exchange/userwindow.h"
+#include "fake_platform.h"
+#include "state/namecode.h"
+#include "world/opening.h"
+
+namespace mofu {
+namespace {
+
+struct TempDir {
+  std::filesystem::path path;
+  TempDir() {
+    path = std::filesystem::temp_directory_path() /
+           ("mofu-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~TempDir() { std::filesystem::remove_all(path); }
+};
+
+// Plays the opening by pressing つぎへ to the end, then types a name.
+void ScriptFirstStart(FakePlatform& fp, Game& g, std::string name) {
+  fp.onModal["TEventWin"] = [&g](Form&) {
+    for (int i = 0; i < TEventWin::kPages; ++i) g.eventWin->Click("NextButton");
+  };
+  fp.onModal["TNameInput"] = [&g, name](Form&) {
+    g.nameInput->Click("Button1");  // empty: refused
+    g.nameInput->EditChanged("Edit1", name);
+    g.nameInput->Click("Button1");
+  };
+}
+
+void RunStartup(Game& g) {
+  g.FirstShow();
+  for (int i = 0; i < 4 && g.pet.StartupState != 2; ++i) g.Tick();
+}
+
+TEST(FirstStart, StoryThenNameThenGreeting) {
+  TempDir dir;
+  FakePlatform fp;
+  fp.At(2026, 12, 9, 15, 30);  // a Wednesday
+  Game g(fp, dir.path);
+  ScriptFirstStart(fp, g, "たろう");
+  RunStartup(g);
+
+  EXPECT_EQ(g.pet.StartupState, 2);
+  EXPECT_EQ(g.pet.UserName, "たろう");
+  EXPECT_TRUE(NameCheckOk(g.pet.NameCode));
+  EXPECT_EQ(DecodeNameBytes(g.pet.NameCode), *ToSjis("たろう"));
+  EXPECT_EQ(g.form1->Text("Label3"), "たろうさん、はじめまして！\nがんばってパラゴンをたおそうね！");
+  EXPECT_TRUE(g.form1->Visible());
+  EXPECT_EQ(g.pet.DayCount, 1);
+  EXPECT_EQ(g.form1->Text("AllDay"), "1");
+  EXPECT_EQ(g.pet.Nakayoshi, 26);  // the greeting's raise
+  ASSERT_FALSE(fp.boxes.empty());
+  EXPECT_EQ(fp.boxes[0].text, "名前を入力してください");
+  // The first diary group: today's header, then code 45.
+  EXPECT_EQ(g.pet.DiaryLog[0] & 0x80, 0x80);
+  EXPECT_EQ(g.pet.DiaryLog[1], 9);
+  EXPECT_EQ(g.pet.DiaryLog[5], 45);
+  EXPECT_EQ(g.pet.DaysSinceStart, 1);
+}
+
+TEST(FirstStart, ClosingTheStoryEarlyGoesStraightToTheNameEntry) {
+  TempDir dir;
+  FakePlatform fp;
+  Game g(fp, dir.path);
+  fp.onModal["TEventWin"] = [&g](Form&) {
+    g.eventWin->Click("NextButton");
+    g.CloseForm(*g.eventWin);
+  };
+  bool asked = false;
+  fp.onModal["TNameInput"] = [&](Form&) {
+    asked = true;
+    g.nameInput->EditChanged("Edit1", "a");
+    g.CloseForm(*g.nameInput);
+  };
+  RunStartup(g);
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(g.pet.StartupState, 2);
+  EXPECT_EQ(NameCodeText(g.pet.NameCode).substr(0, 3).substr(0, 2), "EA");
+}
+
+TEST(FirstStart, NameThatShiftJisCannotHoldIsRefused) {
+  TempDir dir;
+  FakePlatform fp;
+  Game g(fp, dir.path);
+  g.nameInput->EditChanged("Edit1", "ab😀");
+  EXPECT_FALSE(g.nameInput->CloseQuery());
+  ASSERT_EQ(fp.boxes.size(), 1u);
+  EXPECT_NE(fp.boxes[0].text.find("使えない文字"), std::string::npos);
+}
+
+TEST(FirstStart, NameFieldKeepsAtMostSixteenShiftJisBytes) {
+  TempDir dir;
+  FakePlatform fp;
+  Game g(fp, dir.path);
+  g.nameInput->EditChanged("Edit1", "あいうえおかきくけこ");  // 20 bytes
+  EXPECT_EQ(g.nameInput->Text("Edit1"), "あいうえおかきく");
+  g.nameInput->EditChanged("Edit1", "abcdefghijklmnopqrs");
+  EXPECT_EQ(g.nameInput->Text("Edit1"), "abcdefghijklmnop");
+}
+
+TEST(CloseQuery, RefusalsInOrderThenConfirmationSaves) {
+  TempDir dir;
+  FakePlatform fp;
+  Game g(fp, dir.path);
+  ScriptFirstStart(fp, g, "a");
+  RunStartup(g);
+  g.form1->Hide("MesNextButton");
+  struct Case {
+    std::function<void(Game&)> set;
+    const char* message;
+  };
+  const Case cases[] = {
+      {[](Game& g) { g.pet.StudyOpen = true; }, "勉強を終了させてください"},
+      {[](Game& g) { g.pet.CardsOpen = true; }, "トランプを終了させてください"},
+      {[](Game& g) { g.pet.ExerciseOpen = true; }, "うんどうを終了させてください"},
+      {[](Game& g) { g.pet.Visitor = 3; }, "友達が来ている間は\n終了できません"},
+      {[](Game& g) { g.form1->Show("MesNextButton"); }, "「つぎへ」を押して会話を\n進めてから終了してください"},
+  };
+  for (const Case& c : cases) {
+    g.pet.StudyOpen = g.pet.CardsOpen = g.pet.ExerciseOpen = false;
+    g.pet.Visitor = 0;
+    g.form1->Hide("MesNextButton");
+    c.set(g);
+    fp.boxes.clear();
+    EXPECT_FALSE(g.CloseForm(*g.form1)) << c.message;
+    ASSERT_EQ(fp.boxes.size(), 1u);
+    EXPECT_EQ(fp.boxes[0].text, c.message);
+    EXPECT_EQ(fp.boxes[0].icon, MsgIcon::Warning);
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "Mofuppi.sav"));
+  }
+  g.pet.Visitor = 0;
+  g.form1->Hide("MesNextButton");
+  fp.answers = {MsgResult::No};
+  EXPECT_FALSE(g.CloseForm(*g.form1));
+  EXPECT_FALSE(fp.quit);
+  fp.boxes.clear();
+  EXPECT_TRUE(g.CloseForm(*g.form1));
+  EXPECT_EQ(fp.boxes.back().text, "終了します。よろしいですか？");
+  EXPECT_TRUE(fp.quit);
+  EXPECT_EQ(std::filesystem::file_size(dir.path / "Mofuppi.sav"), 9216u);
+}
+
+TEST(Load, SavedPetComesBackWithoutTheStory) {
+  TempDir dir;
+  FakePlatform fp;
+  fp.At(2026, 12, 9, 15, 30);
+  {
+    Game g(fp, dir.path);
+    ScriptFirstStart(fp, g, "はなこ");
+    RunStartup(g);
+    g.pet.Visitor = 2;
+    g.pet.Nakayoshi = 77;
+    g.pet.Clock12 = 1;
+    g.form1->SetPosition(5000, -20);
+    g.SavePetFile();
+  }
+  FakePlatform fp2;
+  fp2.At(2026, 12, 9, 15, 30);
+  Game g(fp2, dir.path);
+  g.FirstShow();
+  EXPECT_EQ(g.pet.StartupState, 2);  // the first tick ran the catch-up
+  EXPECT_EQ(g.pet.UserName, "はなこ");
+  EXPECT_EQ(g.pet.Nakayoshi, 77);
+  EXPECT_EQ(g.pet.Visitor, 0);
+  EXPECT_TRUE(g.form1->IsVisible("AmPm"));
+  EXPECT_TRUE(g.form1->C("Cnf1").Checked);
+  // Pulled back onto the 1024-wide screen; a negative top is left alone.
+  EXPECT_EQ(g.form1->Left(), 1024 - g.form1->ClientWidth());
+  EXPECT_EQ(g.form1->Top(), -20);
+  for (const auto& name : fp2.shown) EXPECT_NE(name, "TEventWin");
+}
+
+TEST(Load, DamagedFileFallsBackToTheBackupAndIsKept) {
+  TempDir dir;
+  FakePlatform fp;
+  {
+    Game g(fp, dir.path);
+    ScriptFirstStart(fp, g, "a");
+    RunStartup(g);
+    g.pet.Nakayoshi = 40;
+    ASSERT_TRUE(g.QuietSave());
+    g.pet.Nakayoshi = 41;
+    ASSERT_TRUE(g.QuietSave());  // the first save becomes the backup
+  }
+  auto bytes = *ReadBytes(dir.path / kSaveName);
+  bytes[1024 + 4 * 27] ^= 0x40;  // Nakayoshi changed behind the checksum's back
+  ASSERT_TRUE(WriteAtomically(dir.path / kSaveName, bytes));
+
+  FakePlatform fp2;
+  Game g(fp2, dir.path);
+  g.FirstShow();
+  EXPECT_EQ(g.pet.Nakayoshi, 40);
+  ASSERT_FALSE(fp2.boxes.empty());
+  EXPECT_NE(fp2.boxes[0].text.find("バックアップ"), std::string::npos);
+  EXPECT_EQ(*ReadBytes(dir.path / kDamagedName), bytes);
+}
+
+TEST(Load, DamagedFileWithoutBackupStartsANewPetWithTheMessage) {
+  TempDir dir;
+  std::vector<uint8_t> junk(9216, 0);
+  junk[0] = 1;
+  ASSERT_TRUE(WriteAtomically(dir.path / kSaveName, junk));
+  FakePlatform fp;
+  Game g(fp, dir.path);
+  ScriptFirstStart(fp, g, "a");
+  RunStartup(g);
+  ASSERT_FALSE(fp.boxes.empty());
+  EXPECT_EQ(fp.boxes[0].text, "データチェックエラーです\nデータを初期化します");
+  EXPECT_EQ(g.pet.StartupState, 2);
+  EXPECT_EQ(g.pet.DayCount, 1);
+}
+
+TEST(UserWindow, ShowsNameCodeAndTwelveHourSaveTime) {
+  TempDir dir;
+  FakePlatform fp;
+  Game g(fp, dir.path);
+  g.pet.UserName = "たろう";
+  g.pet.NameCode = MakeNameCode("a", [] { return 0; });
+  g.pet.SaveYear = 126;
+  g.pet.SaveMonth = 11;
+  g.pet.SaveDay = 12;
+  g.pet.SaveHour = 12;
+  g.pet.SaveMinute = 5;
+  g.pet.SaveWeekday = 6;
+  g.pet.Clock12 = 1;
+  g.ShowForm(*g.userWindow);
+  TUserWindow& u = *g.userWindow;
+  EXPECT_EQ(u.Text("LabelUserName"), "たろう");
+  EXPECT_EQ(u.Text("Edit1"), "EADAAAQL");
+  EXPECT_EQ(u.Text("LabelYear"), "2026");
+  EXPECT_EQ(u.Text("LabelMonth"), "12");
+  EXPECT_EQ(u.Text("LabelDay2"), "(土");
+  EXPECT_EQ(u.Text("LabelAmPm"), "午後");
+  EXPECT_EQ(u.Text("LabelHour"), "0");
+  EXPECT_EQ(u.Text("LabelMin"), "5");
+  u.Click("Button1");
+  EXPECT_EQ(fp.clipboard, "EADAAAQL");
+}
+
+}  // namespace
+}  // namespace mofu
