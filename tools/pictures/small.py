@@ -149,8 +149,8 @@ def item_row(p):
     p.line(0, 16.5, p.w, 16.5, stroke="#c99a6a", sw=1.0)
     for k in range(4):
         cx = 8 + 16 * k
-        p.ellipse(cx, 13.6, 5.5, 1.6, fill="#e5bf8f")
-        p.circle(cx, 7.5, 5.2, fill=None, stroke="#efd9b8", sw=0.9, stroke_dasharray="1.4 1.4")
+        p.circle(cx, 7.6, 5.6, fill="#fff8ec")
+        p.ellipse(cx, 13.8, 5.5, 1.5, fill="#e5bf8f")
 
 
 # -- picture buttons ---------------------------------------------------------------------
