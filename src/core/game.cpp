@@ -8,6 +8,9 @@
 #include "core/tform2.h"
 #include "exchange/nameinput.h"
 #include "exchange/userwindow.h"
+#include "games/cards.h"
+#include "games/running.h"
+#include "games/study.h"
 #include "sim/calendar.h"
 #include "state/diary.h"
 #include "world/opening.h"
@@ -18,8 +21,11 @@ Game::Game(Platform& platform, std::filesystem::path saveDir) : plat(platform), 
   // Windows are created once, in this order, and live for the whole run.
   form1 = std::make_unique<TForm1>(*this);
   form2 = std::make_unique<TForm2>(*this);
+  study = std::make_unique<TStudy>(*this);
+  cards = std::make_unique<TTranp>(*this);
   userWindow = std::make_unique<TUserWindow>(*this);
   nameInput = std::make_unique<TNameInput>(*this);
+  running = std::make_unique<TRunRun>(*this);
   eventWin = std::make_unique<TEventWin>(*this);
 
   // Centred on the screen.
@@ -31,7 +37,8 @@ Game::Game(Platform& platform, std::filesystem::path saveDir) : plat(platform), 
 Game::~Game() = default;
 
 std::vector<Form*> Game::Forms() const {
-  return {form1.get(), form2.get(), userWindow.get(), nameInput.get(), eventWin.get()};
+  return {form1.get(),      form2.get(),     study.get(),   cards.get(),
+          userWindow.get(), nameInput.get(), running.get(), eventWin.get()};
 }
 
 void Game::Warn(std::string_view text) {

@@ -17,6 +17,9 @@ class TForm2;
 class TEventWin;
 class TNameInput;
 class TUserWindow;
+class TStudy;
+class TTranp;
+class TRunRun;
 class Form;
 
 constexpr const char* kCaption = "モフっぴ";
@@ -40,6 +43,9 @@ class Game {
   std::unique_ptr<TEventWin> eventWin;
   std::unique_ptr<TNameInput> nameInput;
   std::unique_ptr<TUserWindow> userWindow;
+  std::unique_ptr<TStudy> study;     // べんきょう
+  std::unique_ptr<TTranp> cards;     // トランプ
+  std::unique_ptr<TRunRun> running;  // うんどう
 
   // Every window in creation order (the shell builds one widget per form).
   std::vector<Form*> Forms() const;
