@@ -7,6 +7,9 @@
 #include "sim/calendar.h"
 #include "sim/catchup.h"
 #include "exchange/nameinput.h"
+#include "games/cards.h"
+#include "games/running.h"
+#include "games/study.h"
 #include "talk/talk.h"
 #include "world/opening.h"
 #include "world/journey.h"
@@ -219,8 +222,12 @@ void PrankDayStep(Game& g) {
 const char* StudyOrExercise(const Pet& p) { return p.Night == 1 ? "BenkyouButton" : "UndouButton"; }
 
 void CloseOpenMiniGame(Game& g) {
-  // The game windows close themselves through these flags once they exist.
+  // The flags go first: a game window that finds its flag clear when it
+  // closes accounts nothing.
   g.pet.StudyOpen = g.pet.CardsOpen = g.pet.ExerciseOpen = false;
+  for (Form* f : {static_cast<Form*>(g.study.get()), static_cast<Form*>(g.cards.get()),
+                  static_cast<Form*>(g.running.get())})
+    g.CloseForm(*f);
 }
 
 const char* PetPicture(const Pet& p) {
