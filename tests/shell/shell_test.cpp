@@ -1,0 +1,158 @@
+// The Qt shell offscreen: the renderer matches the model, clicks reach the
+// handlers, message boxes are answered, a missing picture is a framed box.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "core/game.h"
+#include "core/tform1.h"
+#include "state/namecode.h"
+#include "ui/assets.h"
+#include "ui/formwidget.h"
+#include "ui/qtplatform.h"
+
+namespace mofu {
+namespace {
+
+struct Shell {
+  QTemporaryDir dir;
+  QtPlatform plat{1};
+  std::unique_ptr<Game> game;
+
+  Shell() {
+    plat.fixedClock = ClockFields{0, 15, 14, 16, 11, 126, 3};
+    {
+      // A saved pet, so the start goes straight to the main window.
+      QtPlatform seedPlat(1);
+      seedPlat.fixedClock = plat.fixedClock;
+      Game seed(seedPlat, dir.path().toStdString());
+      seed.InitNewPet();
+      seed.pet.NameCode = MakeNameCode("a", [] { return 1; });
+      seed.pet.Nakayoshi = 64;
+      seed.form1->SetPosition(10, 10);
+      WriteSaveFile(dir.path().toStdString(), seed.EncodeCurrent());
+    }
+    game = std::make_unique<Game>(plat, dir.path().toStdString());
+    plat.Attach(*game);
+    game->FirstShow();
+    plat.SyncAll();
+  }
+  FormWidget& Main() { return *plat.WidgetFor(*game->form1); }
+};
+
+// Answers the next message box with the button whose text is given.
+void AnswerNextBox(const QString& button, QString* seen) {
+  auto* t = new QTimer;
+  t->setInterval(10);
+  QObject::connect(t, &QTimer::timeout, [t, button, seen] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      t->stop();
+      t->deleteLater();
+      if (seen) *seen = box->text();
+      for (QAbstractButton* b : box->buttons())
+        if (b->text() == button) b->click();
+    }
+  });
+  t->start();
+}
+
+TEST(Shell, MainWindowComponentsSitWhereTheModelSays) {
+  Shell s;
+  FormWidget& w = s.Main();
+  struct Case {
+    const char* name;
+    QRect rect;
+  };
+  const Case cases[] = {
+      {"Image1", QRect(8, 8, 64, 64)},       {"ProgressBar1", QRect(144, 8, 156, 14)},
+      {"GohanButton", QRect(144, 72, 32, 24)}, {"ParagonButton", QRect(272, 72, 32, 24)},
+      {"Panel3", QRect(0, 112, 233, 55)},    {"Panel2", QRect(232, 112, 72, 56)},
+  };
+  for (const Case& c : cases) {
+    QWidget* cw = w.ComponentWidget(c.name);
+    ASSERT_NE(cw, nullptr) << c.name;
+    EXPECT_EQ(cw->geometry(), c.rect) << c.name;
+  }
+  EXPECT_EQ(static_cast<QProgressBar*>(w.ComponentWidget("ProgressBar1"))->value(), 64);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.windowTitle(), "モフっぴ");
+}
+
+TEST(Shell, DoubleScaleDoublesEveryPosition) {
+  QTemporaryDir dir;
+  QtPlatform plat(2);
+  plat.fixedClock = ClockFields{0, 15, 14, 16, 11, 126, 3};
+  Game g(plat, dir.path().toStdString());
+  plat.Attach(g);
+  plat.SyncAll();
+  QWidget* bar = plat.WidgetFor(*g.form1)->ComponentWidget("ProgressBar2");
+  EXPECT_EQ(bar->geometry(), QRect(288, 64, 312, 28));
+}
+
+TEST(Shell, ClickOnTheClockReachesItsHandler) {
+  Shell s;
+  auto* hour = qobject_cast<QLabel*>(s.Main().ComponentWidget("Label4"));
+  ASSERT_NE(hour, nullptr);
+  EXPECT_EQ(hour->text(), "14");
+  QTest::mouseClick(hour, Qt::LeftButton);
+  EXPECT_EQ(s.game->pet.Clock12, 1);
+  EXPECT_EQ(hour->text(), "2");
+  EXPECT_TRUE(s.Main().ComponentWidget("AmPm")->isVisible());
+  EXPECT_EQ(qobject_cast<QLabel*>(s.Main().ComponentWidget("AmPm"))->text(), "PM");
+}
+
+TEST(Shell, CloseIsRefusedWithAMessageBoxWhileNextShows) {
+  Shell s;
+  s.game->form1->Show("MesNextButton");
+  s.plat.SyncAll();
+  QString seen;
+  AnswerNextBox("OK", &seen);
+  s.Main().close();
+  EXPECT_EQ(seen, "「つぎへ」を押して会話を\n進めてから終了してください");
+  EXPECT_TRUE(s.Main().isVisible());
+  EXPECT_FALSE(s.plat.quitRequested);
+}
+
+TEST(Shell, ConfirmedCloseWritesTheSaveFile) {
+  Shell s;
+  s.game->form1->Hide("MesNextButton");
+  QString seen;
+  AnswerNextBox("はい", &seen);
+  s.Main().close();
+  EXPECT_EQ(seen, "終了します。よろしいですか？");
+  EXPECT_TRUE(s.plat.quitRequested);
+  EXPECT_EQ(QFileInfo(s.dir.path() + "/Mofuppi.sav").size(), 9216);
+}
+
+TEST(Shell, MissingPictureDrawsAFramedBoxInsteadOfNothing) {
+  const QPixmap& pm = Pictures().Get("NoSuchPictureAnywhere", 32, 24, 1);
+  ASSERT_EQ(pm.size(), QSize(32, 24));
+  QImage img = pm.toImage();
+  EXPECT_NE(img.pixelColor(0, 0).alpha(), 0);   // the frame
+  EXPECT_EQ(img.pixelColor(16, 1).alpha() > 0, true);
+}
+
+TEST(Shell, EveryPictureTheMainWindowNamesExists) {
+  Shell s;
+  for (const Component& c : s.game->form1->Components()) {
+    if (c.kind != Kind::Picture && c.kind != Kind::PictureButton) continue;
+    EXPECT_TRUE(Pictures().Exists(QString::fromStdString(c.Picture))) << c.Picture;
+  }
+}
+
+}  // namespace
+}  // namespace mofu
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
