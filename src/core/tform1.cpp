@@ -4,6 +4,8 @@
 
 #include "core/game.h"
 #include "core/handlers.h"
+#include "talk/conversation.h"
+#include "talk/meals.h"
 
 namespace mofu {
 
@@ -47,6 +49,8 @@ constexpr Entry kClicks[] = {
     {"YesCheck", YesCheckClick},
     {"NoCheck", NoCheckClick},
     {"MesNextButton", MesNextButtonClick},
+    {"GohanButton", GohanButtonClick},
+    {"KaiwaButton", KaiwaButtonClick},
 };
 
 }  // namespace

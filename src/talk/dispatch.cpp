@@ -1,7 +1,10 @@
 // Message code -> the function that says it. A group (code / 10) normally
 // has one function; a few groups are shared by subsystems, so routes are code
 // ranges. Codes with no route say nothing.
+#include "talk/care.h"
+#include "talk/conversation.h"
 #include "talk/groups.h"
+#include "talk/meals.h"
 #include "talk/talk.h"
 
 namespace mofu {
@@ -14,7 +17,31 @@ struct Route {
 };
 
 constexpr Route kRoutes[] = {
+    {40, 41, MealGroup},
+    {42, 43, TalkReplyGroup},
+    {44, 49, CareReplyGroup},
+    {50, 58, QuestionGroup},
+    {60, 67, AnswerGroup},
+    {70, 79, AnswerGroup},
+    {140, 149, WokenGroup},
+    {0, 9, Group0},
+    {10, 19, Group1},
+    {20, 29, Group2},
+    {30, 39, Group3},
+    {68, 69, Watering},
+    {80, 89, Group8},
     {170, 179, Group17},
+    {180, 189, Group18},
+    {194, 199, Listening},
+    {190, 192, CareReplyGroup},
+    {193, 193, TalkReplyGroup},
+    {200, 209, PresentGroup},
+    {250, 259, QuestionGroup},
+    {300, 319, AnswerGroup},
+    {400, 409, QuestionGroup},
+    {410, 419, AnswerGroup},
+    {500, 509, QuestionGroup},
+    {520, 529, AnswerGroup},
 };
 
 }  // namespace
