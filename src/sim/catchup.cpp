@@ -5,23 +5,330 @@
 #include "core/tform1.h"
 #include "sim/calendar.h"
 #include "talk/talk.h"
+#include "world/journey.h"
 
 namespace mofu {
 
-// The greeting after the replay: what the pet is doing now.
-void CatchUp(Game& g) {
+namespace {
+
+bool LeapYear(int year1900) {
+  const int y = year1900 + 1900;
+  return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+}
+
+int MonthLength(int year1900, int month) {
+  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 1 && LeapYear(year1900) ? 29 : kDays[month];
+}
+
+// Days since 1970-01-01 of a proleptic Gregorian date.
+long long DaysFromCivil(long long y, int m, int d) {
+  y -= m <= 2;
+  const long long era = (y >= 0 ? y : y - 399) / 400;
+  const long long yoe = y - era * 400;
+  const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+// A stamp the replay can start from: a hand-edited or damaged save must not
+// send the calendar walk out of its tables.
+bool ValidStamp(int year, int month, int day, int hour, int minute) {
+  return year >= 0 && year <= 1100 && month >= 0 && month <= 11 && day >= 1 &&
+         day <= MonthLength(year, month) && hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59;
+}
+
+// Lowers a parameter by one without pushing it below its floor; true when
+// the floor stopped it (the hunger then bites the next one). A value that is
+// already below the floor is left where it is.
+bool Lower(int32_t& v, int floor) {
+  if (v > floor) {
+    v -= 1;
+    return false;
+  }
+  return true;
+}
+
+class Replay {
+ public:
+  explicit Replay(Game& g)
+      : g_(g),
+        p_(g.pet),
+        f_(*g.form1),
+        year_(p_.SaveYear),
+        month_(p_.SaveMonth),
+        day_(p_.SaveDay),
+        hour_(p_.SaveHour),
+        minute_(p_.SaveMinute),
+        monthLength_(MonthLength(year_, month_)),
+        next_(f_.IsVisible("MesNextButton")) {}
+
+  int SimDays() const { return simDays_; }
+
+  // Runs `minutes` steps; the last one lands on now.
+  void Run(long long minutes, ReplayWalk walk) {
+    while (minutes > 0) {
+      if (walk == ReplayWalk::SkipQuietMinutes && Quiet()) {
+        long long skip = NextBusyMinute() - minute_ - 1;
+        if (skip >= minutes) skip = minutes - 1;
+        minute_ += static_cast<int>(skip);
+        minutes -= skip;
+      }
+      Step();
+      --minutes;
+    }
+  }
+
+ private:
+  // Nothing happens between the fixed points of an hour unless a draw is
+  // due every minute (a snack) or the journey runs.
+  bool Quiet() const { return p_.Journey == 0 && !(p_.Fullness < 2 && p_.PocketMoney >= 3); }
+
+  // The next minute of this hour at which something may happen (60 is the
+  // turn of the hour). Any time of the day's schedule counts, whatever the
+  // pet is doing; a few extra stops cost nothing.
+  int NextBusyMinute() const {
+    int t = minute_ < 30 ? 30 : 60;
+    auto stop = [&](int h, int m) {
+      if (h == hour_ && m > minute_ && m < t) t = m;
+    };
+    stop(p_.WeatherHour, p_.WeatherMinute);
+    stop(p_.VisitHour, p_.VisitMinute);
+    stop(p_.OutHour, p_.OutMinute);
+    stop(21, p_.NightOutMinute);
+    stop(p_.BedHour, p_.BedMinute);
+    stop(p_.BackHour, p_.BackMinute);
+    stop(21, p_.NightBackMinute);
+    stop(p_.WakeHour, p_.WakeMinute);
+    return t;
+  }
+
+  bool At(int h, int m) const { return hour_ == h && minute_ == m; }
+
+  void Stamp() { g_.SimClock = DiaryStamp{year_, month_, day_, p_.Weekday, p_.RainTomorrow, hour_, minute_}; }
+
+  void Diary(int code) {
+    Stamp();
+    g_.PushDiary(code);
+  }
+
+  // The routines the replay borrows read the clock from the pet.
+  void LendClock() {
+    p_.Year = year_;
+    p_.Month = month_;
+    p_.Day = day_;
+    p_.Hour = hour_;
+    p_.Minute = minute_;
+    Stamp();
+  }
+
+  void Hunger() {
+    p_.Fullness -= 1;
+    if (p_.Fullness >= 0) return;
+    p_.Fullness = 0;
+    if (p_.Kashikosa < 50) {
+      Lower(p_.Weight, 20);
+      if (Lower(p_.Stamina, 5) && Lower(p_.Nakayoshi, 5) && Lower(p_.Power, 5)) Lower(p_.Kashikosa, 5);
+    } else if (Lower(p_.Nakayoshi, 15)) {
+      Lower(p_.Weight, 20);
+      if (Lower(p_.Stamina, 5) && Lower(p_.Power, 5)) Lower(p_.Kashikosa, 5);
+    }
+  }
+
+  void NextHour() {
+    p_.PlayCount = 0;
+    minute_ = 0;
+    if (p_.FriendTrip == 0) Hunger();
+    if (++hour_ < 24) return;
+    p_.Weekday = p_.Weekday >= 6 ? 0 : p_.Weekday + 1;
+    p_.DiaryToday = 0;
+    hour_ = 0;
+    ++simDays_;
+    if (++day_ <= monthLength_) return;
+    day_ = 1;
+    if (++month_ == 12) {
+      month_ = 0;
+      ++year_;
+    }
+    monthLength_ = MonthLength(year_, month_);
+  }
+
+  void Schedule() {
+    if (p_.Whereabouts == 0) {
+      if (At(p_.OutHour, p_.OutMinute)) {
+        Diary(2);
+        p_.Whereabouts = 1;
+      } else if (At(21, p_.NightOutMinute)) {
+        Diary(4);
+        p_.Whereabouts = 3;
+      } else if (At(p_.BedHour, p_.BedMinute)) {
+        Diary(46);
+        p_.Whereabouts = 2;
+      }
+    } else if (p_.Whereabouts == 1) {
+      if (At(p_.BackHour, p_.BackMinute)) {
+        p_.PrankDay = 0;
+        p_.Whereabouts = 0;
+        Diary(3);
+      }
+    } else if (p_.Whereabouts == 3) {
+      if (At(21, p_.NightBackMinute)) {
+        p_.Whereabouts = 0;
+        Diary(50);
+      }
+    } else if (p_.Whereabouts == 2) {
+      if (At(p_.WakeHour, p_.WakeMinute)) {
+        Diary(47);
+        p_.Whereabouts = 0;
+        LendClock();
+        NewDay(g_);
+      }
+    }
+  }
+
+  void Step() {
+    if (++minute_ == 30) p_.PlayCount = 0;
+    if (minute_ == 60) NextHour();
+
+    if (minute_ == 0 && (hour_ == 6 || hour_ == 18)) p_.FlowerAsked = 0;
+    if (At(p_.WeatherHour, p_.WeatherMinute)) p_.RainToday = p_.RainTomorrow;
+    // Nobody watched the visit: the friend tries again an hour later.
+    if (At(p_.VisitHour, p_.VisitMinute)) {
+      p_.VisitHour = p_.VisitHour + 1 == 24 ? 0 : p_.VisitHour + 1;
+      if (p_.VisitHour >= 1 && p_.VisitHour <= 5) p_.VisitHour = -1;
+      p_.VisitMinute = g_.Rand(30) + 20;
+    }
+    if (p_.Journey != 0) {
+      LendClock();
+      JourneyTick(g_);
+      next_ = f_.IsVisible("MesNextButton");
+      return;
+    }
+    if (!next_) {
+      // A pet at a friend's computer keeps no schedule at home.
+      if (p_.FriendTrip <= 0) Schedule();
+    } else if (!wokeWithNext_ && At(p_.WakeHour, p_.WakeMinute)) {
+      LendClock();
+      NewDay(g_);
+      p_.OutHour = p_.BackHour = -1;
+      simDays_ = -1;
+      wokeWithNext_ = true;
+    }
+    // A hungry pet with pocket money buys himself a snack.
+    if (p_.Fullness < 2 && p_.PocketMoney >= 3 && g_.Rand(8) == 1 && p_.Whereabouts != 2) {
+      p_.Fullness = p_.Fullness + 10 > 30 ? 30 : p_.Fullness + 10;
+      p_.Weight = p_.Weight + 2 > 100 ? 100 : p_.Weight + 2;
+      p_.PocketMoney -= 3;
+      if (p_.Nakayoshi > 5) p_.Nakayoshi = p_.Nakayoshi - 2 < 5 ? 5 : p_.Nakayoshi - 2;
+      Diary(53);
+    }
+  }
+
+  Game& g_;
+  Pet& p_;
+  TForm1& f_;
+  int year_, month_, day_, hour_, minute_;
+  int monthLength_;
+  int simDays_ = 0;
+  bool next_;
+  bool wokeWithNext_ = false;
+};
+
+void Greet(Game& g, int simDays) {
   Pet& p = g.pet;
   TForm1& f = *g.form1;
   if (!f.IsVisible("MesNextButton")) {
-    if (p.Whereabouts == 1) SayCode(g, p.FriendTrip != 0 ? 87 : (p.Impostor ? 89 : 80));
+    if (p.Whereabouts == 1) {
+      if (p.FriendTrip != 0) {
+        SayCode(g, 87);
+        // The friends menu comes with the address book.
+        if (f.Has("AddressMenu")) {
+          f.Hide("AddressMenu");
+          f.Show("PassMenu");
+          f.SetCaption("OmukaeMenu", "モフッタくんをおむかえ");
+        }
+      } else {
+        SayCode(g, p.Impostor ? 89 : 80);
+      }
+    }
     if (p.Whereabouts == 2) SayCode(g, 81);
     if (p.Whereabouts == 3) SayCode(g, 82);
     if (p.Journey != 0) SayCode(g, 84);
-    if (p.Whereabouts == 0) SayCode(g, 38);
+    if (p.Whereabouts == 0) SayCode(g, simDays >= 3 ? 39 : 38);
   }
+
+  if (p.AtWork) {
+    f.Show("KaiwaButton");
+    f.SetHint("KaiwaButton", "よぶ");
+    for (const char* b :
+         {"AsobiButton", "BenkyouButton", "UndouButton", "GohanButton", "ParagonButton", "SigotoButton"})
+      f.Hide(b);
+    SayCode(g, p.Whereabouts == 0 ? 46 : p.Whereabouts == 2 ? 49 : 48);
+  } else if (p.Whereabouts != 0) {
+    f.HideCareButtons();
+    f.Show("SigotoButton");
+    if (p.Whereabouts == 2) f.Show("OkosuButton");
+  }
+
   SelectFood(g, p.FoodChoice & 7);
   if (p.AlwaysOnTop) g.ApplyTopMost();
+
+  if (p.Impostor) {
+    if (p.Whereabouts == 0) {
+      SayCode(g, 177);
+    } else if (p.Whereabouts == 1) {
+      g.plat.SetAppTitle("ジンニっぴ ");
+      f.SetFormCaption("ジンニっぴ");
+      f.SetCaption("Label7", "いたずら");
+      p.VisitHour = -1;
+      p.AtWork = 0;
+      f.Hide("SigotoButton");
+      f.Hide("KaiwaButton");
+      f.SetValue("ProgressBar2", 22);
+      f.SetValue("ProgressBar3", 100);
+    }
+  }
   ShowFlower(g);
+  // The rain has watered the flower.
+  if (p.RainToday) p.DayWaterings = p.NightWaterings = 1;
+}
+
+}  // namespace
+
+long long MinutesBetween(int year1, int month1, int day1, int hour1, int minute1, int year2, int month2, int day2,
+                         int hour2, int minute2) {
+  const long long d1 = DaysFromCivil(year1 + 1900LL, month1 + 1, day1);
+  const long long d2 = DaysFromCivil(year2 + 1900LL, month2 + 1, day2);
+  return (d2 - d1) * 1440 + (hour2 * 60 + minute2) - (hour1 * 60 + minute1);
+}
+
+void CatchUp(Game& g, ReplayWalk walk) {
+  Pet& p = g.pet;
+  // Now is the clock as read when the pet was loaded.
+  const int year = p.Year, month = p.Month, day = p.Day, hour = p.Hour, minute = p.Minute, weekday = p.Weekday;
+  int simDays = 0;
+  // The clock set back (a save from the future) or a save stamp that is no
+  // date at all: the pet resumes as saved.
+  if (!p.NoCatchUp && ValidStamp(p.SaveYear, p.SaveMonth, p.SaveDay, p.SaveHour, p.SaveMinute) &&
+      ValidStamp(year, month, day, hour, minute)) {
+    const long long gap = MinutesBetween(p.SaveYear, p.SaveMonth, p.SaveDay, p.SaveHour, p.SaveMinute, year,
+                                         month, day, hour, minute);
+    if (gap > 0) {
+      p.Weekday = p.SaveWeekday;
+      Replay replay(g);
+      g.CatchingUp = true;
+      replay.Run(gap, walk);
+      g.CatchingUp = false;
+      simDays = replay.SimDays();
+      p.Year = year;
+      p.Month = month;
+      p.Day = day;
+      p.Hour = hour;
+      p.Minute = minute;
+      p.Weekday = weekday;
+    }
+  }
+  Greet(g, simDays);
 }
 
 }  // namespace mofu

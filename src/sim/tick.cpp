@@ -284,7 +284,9 @@ bool StartupSteps(Game& g) {
   Pet& p = g.pet;
   if (p.StartupState == 4) {
     p.StartupState = 2;
-    if (!p.NoCatchUp) CatchUp(g);
+    // With NoCatchUp the replay is skipped, but the greeting and the buttons
+    // that fit where the pet is are still set.
+    CatchUp(g);
   }
   if (p.StartupState == 2) return true;
   switch (p.StartupState) {

@@ -1,0 +1,476 @@
+// The replay of the time the program was closed.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "core/game.h"
+#include "core/tform1.h"
+#include "fake_platform.h"
+#include "sim/calendar.h"
+#include "sim/catchup.h"
+
+namespace mofu {
+namespace {
+
+struct Entry {
+  int month, day, hour, minute, code;
+  bool operator==(const Entry&) const = default;
+};
+
+// The diary entries written from byte `from` on, each with its day header.
+std::vector<Entry> DiaryFrom(const Pet& p, int from = 0) {
+  std::vector<Entry> out;
+  int month = -1, day = -1;
+  for (int i = 0; i + 2 < p.DiaryLength; i += 3) {
+    const uint8_t* b = &p.DiaryLog[i];
+    if (b[0] & 0x80) {
+      month = b[0] & 0x0F;
+      day = b[1];
+    } else if (i >= from) {
+      out.push_back({month, day, b[0], b[1], b[2]});
+    }
+  }
+  return out;
+}
+
+// A platform whose draws follow a fixed generator, for long replays.
+struct SeededPlatform : FakePlatform {
+  uint32_t state = 1;
+  int Rand() override {
+    ++randCalls;
+    state = state * 1103515245u + 12345u;
+    return static_cast<int>((state >> 16) & 0x7FFF);
+  }
+};
+
+// A pet home in the middle of an ordinary day, with nothing due.
+Pet OrdinaryPet() {
+  Pet p;
+  p.DiaryLog.fill(0xFF);
+  p.Nakayoshi = p.Stamina = p.Power = p.Kashikosa = 50;
+  p.Weight = 30;
+  p.Fullness = 20;
+  p.BedHour = 23, p.BedMinute = 50;
+  p.WakeHour = 7, p.WakeMinute = 30;
+  p.OutHour = p.BackHour = -1;
+  p.NightOutMinute = -1, p.NightBackMinute = -1;
+  p.VisitHour = -1;
+  p.WeatherHour = 4, p.WeatherMinute = 10;
+  p.StartupState = 2;
+  return p;
+}
+
+void SavedAt(Game& g, FakePlatform& fp, int y, int mo, int d, int h, int mi) {
+  fp.At(y, mo, d, h, mi);
+  g.pet.SaveYear = fp.clock.Year;
+  g.pet.SaveMonth = fp.clock.Month;
+  g.pet.SaveDay = d;
+  g.pet.SaveHour = h;
+  g.pet.SaveMinute = mi;
+  g.pet.SaveWeekday = fp.clock.Weekday;
+}
+
+// The clock at load time, as the first show reads it.
+void StartAt(Game& g, FakePlatform& fp, int y, int mo, int d, int h, int mi) {
+  fp.At(y, mo, d, h, mi);
+  g.ReadClock();
+  g.pet.Night = (h >= 18 || h <= 5) ? 1 : 0;
+}
+
+class CatchUpTest : public ::testing::Test {
+ protected:
+  FakePlatform fp;
+  Game g{fp};
+  Pet& p = g.pet;
+
+  CatchUpTest() { p = OrdinaryPet(); }
+  void SavedAt(int y, int mo, int d, int h, int mi) { mofu::SavedAt(g, fp, y, mo, d, h, mi); }
+  void StartAt(int y, int mo, int d, int h, int mi) { mofu::StartAt(g, fp, y, mo, d, h, mi); }
+  const std::string& Speech() const { return g.form1->Text("Label3"); }
+};
+
+TEST_F(CatchUpTest, SameMinuteReplaysNothingAndGreetsWith38) {
+  SavedAt(2026, 6, 15, 12, 0);
+  StartAt(2026, 6, 15, 12, 0);
+  CatchUp(g);
+  EXPECT_EQ(fp.randCalls, 0);
+  EXPECT_EQ(p.DiaryLength, 0);
+  EXPECT_EQ(p.Fullness, 20);
+  EXPECT_EQ(Speech(), "こんにちは。\n");
+}
+
+TEST_F(CatchUpTest, ThreeMidnightsAwayBringTheLongAbsenceGreeting) {
+  struct Case {
+    int startDay, startHour;
+    const char* greeting;
+  } cases[] = {
+      {17, 12, "こんにちは。\nおなかすいたよ～。"},  // two midnights: 38
+      {18, 9, "おはようございます。\nおなかすいたよ～"},  // three midnights: 39
+  };
+  for (const Case& c : cases) {
+    FakePlatform fp2;
+    Game g2(fp2);
+    g2.pet = OrdinaryPet();
+    g2.pet.BedHour = 3;  // awake at the start time
+    mofu::SavedAt(g2, fp2, 2026, 6, 15, 12, 0);
+    mofu::StartAt(g2, fp2, 2026, 6, c.startDay, c.startHour, 0);
+    CatchUp(g2);
+    EXPECT_EQ(g2.form1->Text("Label3"), c.greeting) << "start day " << c.startDay;
+  }
+}
+
+TEST_F(CatchUpTest, AsleepAt2330WakesAt0730AndIsOutAt1000) {
+  p.Whereabouts = 2;
+  p.DayCount = 5;
+  p.Fullness = 30;
+  SavedAt(2026, 6, 15, 23, 30);  // Monday
+  StartAt(2026, 6, 16, 10, 0);
+  // Every draw 0: the new day sends him out at 10:00, back at 11:00.
+  CatchUp(g);
+  const auto diary = DiaryFrom(p);
+  ASSERT_EQ(diary.size(), 2u);
+  EXPECT_EQ(diary[0], (Entry{5, 16, 7, 30, 47}));
+  EXPECT_EQ(diary[1], (Entry{5, 16, 10, 0, 2}));
+  EXPECT_EQ(p.DayCount, 6);
+  EXPECT_EQ(p.Whereabouts, 1);
+  EXPECT_EQ(Speech(), "　　　　　―――　外出中　―――\n―　もどるのは１１時ぐらいになりそうです　―");
+  EXPECT_FALSE(g.form1->IsVisible("GohanButton"));
+  EXPECT_TRUE(g.form1->IsVisible("SigotoButton"));
+}
+
+TEST_F(CatchUpTest, FebruaryTwentyNinthIsLivedThroughInALeapYear) {
+  struct Case {
+    int year;
+    int wakeMonth, wakeDay;  // month 0..11 as the diary stores it
+  } cases[] = {{2028, 1, 29}, {2027, 2, 1}, {2100, 2, 1}};
+  for (const Case& c : cases) {
+    FakePlatform fp2;
+    Game g2(fp2);
+    g2.pet = OrdinaryPet();
+    g2.pet.Whereabouts = 2;
+    g2.pet.Fullness = 30;
+    mofu::SavedAt(g2, fp2, c.year, 2, 28, 23, 0);
+    mofu::StartAt(g2, fp2, c.year, 3, 1, 8, 0);
+    CatchUp(g2);
+    const auto diary = DiaryFrom(g2.pet);
+    ASSERT_FALSE(diary.empty()) << c.year;
+    EXPECT_EQ(diary[0], (Entry{c.wakeMonth, c.wakeDay, 7, 30, 47})) << c.year;
+  }
+}
+
+TEST_F(CatchUpTest, GapsAreCountedAcrossLeapYearsAndCenturies) {
+  EXPECT_EQ(MinutesBetween(128, 1, 28, 0, 0, 128, 2, 1, 0, 0), 2 * 1440);
+  EXPECT_EQ(MinutesBetween(200, 1, 28, 0, 0, 200, 2, 1, 0, 0), 1440);  // 2100
+  EXPECT_EQ(MinutesBetween(100, 1, 28, 0, 0, 100, 2, 1, 0, 0), 2 * 1440);  // 2000
+  EXPECT_EQ(MinutesBetween(126, 11, 31, 23, 59, 127, 0, 1, 0, 0), 1);
+  EXPECT_EQ(MinutesBetween(127, 0, 1, 0, 0, 126, 11, 31, 23, 59), -1);
+}
+
+TEST_F(CatchUpTest, HungerStopsAtAFriendsHome) {
+  struct Case {
+    int friendTrip, fullness;
+  } cases[] = {{0, 0}, {1, 5}};
+  for (const Case& c : cases) {
+    FakePlatform fp2;
+    Game g2(fp2);
+    g2.pet = OrdinaryPet();
+    g2.pet.Fullness = 5;
+    g2.pet.FriendTrip = c.friendTrip;
+    g2.pet.Whereabouts = c.friendTrip ? 1 : 0;
+    g2.pet.OutHour = 13, g2.pet.OutMinute = 0, g2.pet.BackHour = 15, g2.pet.BackMinute = 0;
+    mofu::SavedAt(g2, fp2, 2026, 6, 15, 12, 0);
+    mofu::StartAt(g2, fp2, 2026, 6, 15, 22, 0);
+    CatchUp(g2);
+    EXPECT_EQ(g2.pet.Fullness, c.fullness) << "trip " << c.friendTrip;
+    // At a friend's the day's outing does not bring him home.
+    EXPECT_EQ(g2.pet.Whereabouts, c.friendTrip ? 1 : 0);
+  }
+}
+
+TEST_F(CatchUpTest, HungerCostsParametersInAChain) {
+  struct Case {
+    int kashikosa, nakayoshi, weight, stamina, power;
+    int wantN, wantW, wantS, wantP, wantK;
+  } cases[] = {
+      // Not clever: weight and stamina first; at the stamina floor friendship goes.
+      {40, 50, 30, 50, 50, 50, 29, 49, 50, 40},
+      {40, 50, 30, 5, 50, 49, 29, 5, 50, 40},
+      {40, 5, 30, 5, 50, 5, 29, 5, 49, 40},
+      {40, 5, 20, 5, 5, 5, 20, 5, 5, 39},
+      // Clever: friendship first, down to 15; then weight and stamina.
+      {60, 50, 30, 50, 50, 49, 30, 50, 50, 60},
+      {60, 15, 30, 50, 50, 15, 29, 49, 50, 60},
+      {60, 15, 30, 5, 50, 15, 29, 5, 49, 60},
+      {60, 15, 20, 5, 5, 15, 20, 5, 5, 59},
+      // Already below a floor: hunger never lifts a value back up to it.
+      {60, 10, 12, 50, 50, 10, 12, 49, 50, 60},
+  };
+  for (const Case& c : cases) {
+    FakePlatform fp2;
+    Game g2(fp2);
+    Pet& q = g2.pet;
+    q = OrdinaryPet();
+    q.Fullness = 0;
+    q.Kashikosa = c.kashikosa, q.Nakayoshi = c.nakayoshi, q.Weight = c.weight, q.Stamina = c.stamina;
+    q.Power = c.power;
+    mofu::SavedAt(g2, fp2, 2026, 6, 15, 12, 59);
+    mofu::StartAt(g2, fp2, 2026, 6, 15, 13, 0);  // one hour turns
+    CatchUp(g2);
+    EXPECT_EQ((std::vector<int>{q.Nakayoshi, q.Weight, q.Stamina, q.Power, q.Kashikosa}),
+              (std::vector<int>{c.wantN, c.wantW, c.wantS, c.wantP, c.wantK}))
+        << "K " << c.kashikosa << " N " << c.nakayoshi << " W " << c.weight << " S " << c.stamina;
+    EXPECT_EQ(q.Fullness, 0);
+  }
+}
+
+TEST_F(CatchUpTest, AHungryPetWithMoneyBuysASnackUnlessAsleep) {
+  struct Case {
+    int whereabouts;
+    bool snack;
+  } cases[] = {{0, true}, {2, false}};
+  for (const Case& c : cases) {
+    FakePlatform fp2;
+    Game g2(fp2);
+    Pet& q = g2.pet;
+    q = OrdinaryPet();
+    q.Whereabouts = c.whereabouts;
+    q.Fullness = 1, q.PocketMoney = 5, q.Weight = 30, q.Nakayoshi = 6;
+    mofu::SavedAt(g2, fp2, 2026, 6, 15, 12, 0);
+    mofu::StartAt(g2, fp2, 2026, 6, 15, 12, 3);
+    fp2.draws = {0, 1, 0};  // the second minute's draw buys it
+    CatchUp(g2);
+    EXPECT_EQ(fp2.randCalls, c.snack ? 2 : 3) << "a draw every minute until he buys, asleep or not";
+    EXPECT_EQ(q.Fullness, c.snack ? 11 : 1);
+    EXPECT_EQ(q.PocketMoney, c.snack ? 2 : 5);
+    EXPECT_EQ(q.Weight, c.snack ? 32 : 30);
+    EXPECT_EQ(q.Nakayoshi, c.snack ? 5 : 6);
+    const auto diary = DiaryFrom(q);
+    if (c.snack) {
+      ASSERT_EQ(diary.size(), 1u);
+      EXPECT_EQ(diary[0], (Entry{5, 15, 12, 2, 53}));
+    } else {
+      EXPECT_TRUE(diary.empty());
+    }
+  }
+}
+
+TEST_F(CatchUpTest, AMissedVisitComesBackAnHourLater) {
+  struct Case {
+    int visitHour, want;
+  } cases[] = {{13, 14}, {23, 0}, {0, -1}, {4, -1}, {5, 6}};
+  for (const Case& c : cases) {
+    FakePlatform fp2;
+    Game g2(fp2);
+    Pet& q = g2.pet;
+    q = OrdinaryPet();
+    q.Fullness = 30;
+    q.BedHour = 12, q.BedMinute = 0;  // awake the whole time
+    q.VisitHour = c.visitHour, q.VisitMinute = 30;
+    mofu::SavedAt(g2, fp2, 2026, 6, 15, c.visitHour, 0);
+    mofu::StartAt(g2, fp2, 2026, 6, 15, c.visitHour, 45);
+    fp2.draws = {7};
+    CatchUp(g2);
+    EXPECT_EQ(q.VisitHour, c.want) << c.visitHour;
+    EXPECT_EQ(q.VisitMinute, 27);
+  }
+}
+
+TEST_F(CatchUpTest, TheClockSetBackSkipsTheReplay) {
+  SavedAt(2026, 6, 15, 12, 0);
+  StartAt(2026, 6, 14, 12, 0);
+  const Pet before = p;
+  CatchUp(g);
+  EXPECT_EQ(fp.randCalls, 0);
+  EXPECT_EQ(p.Fullness, before.Fullness);
+  EXPECT_EQ(p.DayCount, before.DayCount);
+  EXPECT_EQ(p.Weekday, fp.clock.Weekday);
+  EXPECT_EQ(Speech(), "こんにちは。\n");
+}
+
+TEST_F(CatchUpTest, ASaveStampThatIsNoDateSkipsTheReplay) {
+  for (auto bad : {&Pet::SaveMonth, &Pet::SaveDay, &Pet::SaveHour, &Pet::SaveMinute, &Pet::SaveYear}) {
+    FakePlatform fp2;
+    Game g2(fp2);
+    g2.pet = OrdinaryPet();
+    mofu::SavedAt(g2, fp2, 2026, 6, 15, 12, 0);
+    g2.pet.*bad = bad == &Pet::SaveYear ? -2000000000 : 77;
+    mofu::StartAt(g2, fp2, 2026, 6, 20, 12, 0);
+    CatchUp(g2);
+    EXPECT_EQ(fp2.randCalls, 0);
+    EXPECT_EQ(g2.pet.Fullness, 20);
+  }
+}
+
+TEST_F(CatchUpTest, NoCatchUpResumesAsSavedButStillGreets) {
+  p.NoCatchUp = 1;
+  p.Whereabouts = 2;
+  SavedAt(2026, 6, 15, 23, 55);
+  StartAt(2026, 6, 18, 12, 0);
+  const Pet before = p;
+  CatchUp(g);
+  EXPECT_EQ(p.Whereabouts, 2);
+  EXPECT_EQ(p.Fullness, before.Fullness);
+  EXPECT_EQ(p.DayCount, before.DayCount);
+  EXPECT_TRUE(g.form1->IsVisible("OkosuButton"));
+  EXPECT_EQ(Speech(), "       ―――　おやすみなさい　―――\n―――　あしたは７時すぎにおきます　―――");
+}
+
+TEST_F(CatchUpTest, ADecadeAwayEndsWithTheDaysLived) {
+  SeededPlatform sp;
+  Game g2(sp);
+  g2.pet = OrdinaryPet();
+  g2.pet.Whereabouts = 2;
+  g2.pet.WakeHour = 9, g2.pet.WakeMinute = 1;
+  mofu::SavedAt(g2, sp, 2016, 3, 1, 9, 0);
+  mofu::StartAt(g2, sp, 2026, 3, 1, 9, 0);
+  CatchUp(g2);
+  // One new day per morning: 3653 days, give or take the last wake-up.
+  EXPECT_GE(g2.pet.DayCount, 3652);
+  EXPECT_LE(g2.pet.DayCount, 3653);
+  EXPECT_EQ(g2.pet.Weekday, sp.clock.Weekday);
+  EXPECT_EQ(g2.pet.DiaryLength, kDiaryClosed);
+}
+
+TEST_F(CatchUpTest, SkippingQuietMinutesGivesThePetAPlainReplayGives) {
+  // Random pets and random gaps, replayed both ways from the same draws.
+  uint32_t seed = 12345;
+  auto next = [&](int n) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
+  };
+  for (int round = 0; round < 12; ++round) {
+    SeededPlatform a, b;
+    Game ga(a), gb(b);
+    a.state = b.state = 777 + round;
+    Pet start = p;
+    start.Fullness = next(31);
+    start.PocketMoney = next(12);
+    start.Kashikosa = next(101), start.Nakayoshi = next(101), start.Stamina = next(101);
+    start.Power = next(101), start.Weight = next(101);
+    start.Insomnia = next(3) == 0 ? 5 : 0;
+    start.FlowerStage = next(4), start.DayWaterings = next(2), start.NightWaterings = next(2);
+    start.FriendTrip = next(6) == 0 ? 1 : 0;
+    start.Whereabouts = next(4);
+    start.DayCount = next(40);
+    const int y = 2020 + next(8), mo = 1 + next(12), d = 1 + next(28), h = next(24), mi = next(60);
+    a.At(y, mo, d, h, mi);
+    start.SaveYear = a.clock.Year, start.SaveMonth = a.clock.Month, start.SaveDay = d;
+    start.SaveHour = h, start.SaveMinute = mi, start.SaveWeekday = a.clock.Weekday;
+    ga.pet = start;
+    ga.ReadClock();
+    NewDay(ga);  // a schedule drawn on the save day
+    gb.pet = ga.pet;
+    b.state = a.state;
+    const int gapDays = next(3) == 0 ? next(400) : next(5);
+    const long long gap = gapDays * 1440LL + next(1440);
+    ClockFields now = a.clock;
+    // Walk the clock forward by the gap with the library's own calendar.
+    std::tm t{};
+    t.tm_year = now.Year, t.tm_mon = now.Month, t.tm_mday = now.Day, t.tm_hour = h, t.tm_min = mi;
+    time_t s = timegm(&t) + gap * 60;
+    std::tm out{};
+    gmtime_r(&s, &out);
+    for (FakePlatform* fp2 : {static_cast<FakePlatform*>(&a), static_cast<FakePlatform*>(&b)})
+      fp2->At(out.tm_year + 1900, out.tm_mon + 1, out.tm_mday, out.tm_hour, out.tm_min);
+    ga.ReadClock();
+    gb.ReadClock();
+    a.randCalls = b.randCalls = 0;
+    CatchUp(ga, ReplayWalk::SkipQuietMinutes);
+    CatchUp(gb, ReplayWalk::EveryMinute);
+    EXPECT_EQ(a.randCalls, b.randCalls) << "round " << round;
+    EXPECT_EQ(ga.EncodeCurrent(), gb.EncodeCurrent()) << "round " << round;
+    EXPECT_EQ(ga.form1->Text("Label3"), gb.form1->Text("Label3")) << "round " << round;
+  }
+}
+
+}  // namespace
+}  // namespace mofu
+
+namespace mofu {
+namespace {
+
+TEST_F(CatchUpTest, TheGreetingFitsWhereThePetIsNow) {
+  struct Case {
+    const char* name;
+    void (*setup)(Game&);
+    void (*check)(Game&, FakePlatform&);
+  } cases[] = {
+      {"at work at home",
+       [](Game& g) { g.pet.AtWork = 1; },
+       [](Game& g, FakePlatform&) {
+         EXPECT_TRUE(g.form1->IsVisible("KaiwaButton"));
+         EXPECT_EQ(g.form1->C("KaiwaButton").Hint, "よぶ");
+         for (const char* b : {"AsobiButton", "GohanButton", "ParagonButton", "SigotoButton"})
+           EXPECT_FALSE(g.form1->IsVisible(b)) << b;
+       }},
+      {"walking the dog",
+       [](Game& g) { g.pet.Whereabouts = 3; },
+       [](Game& g, FakePlatform&) {
+         EXPECT_EQ(g.form1->Text("Label3"), "―――　コロとさんぽに行ってます　―――");
+         EXPECT_FALSE(g.form1->IsVisible("KaiwaButton"));
+         EXPECT_TRUE(g.form1->IsVisible("SigotoButton"));
+         EXPECT_FALSE(g.form1->IsVisible("OkosuButton"));
+       }},
+      {"Jinnin came home in his place",
+       [](Game& g) {
+         g.pet.Impostor = 1;
+         g.pet.RainToday = 0;
+       },
+       [](Game& g, FakePlatform&) {
+         EXPECT_EQ(g.form1->Text("Label3"),
+                   "ねえねえ。\nさっき、ジンニン君がコソコソと\n帰っていったけど、なんだったのかな？");
+         EXPECT_EQ(g.pet.Impostor, 0);
+         EXPECT_EQ(g.pet.VisitHour, 13);
+       }},
+      {"Jinnin is out in his place",
+       [](Game& g) {
+         g.pet.Impostor = 1;
+         g.pet.Whereabouts = 1;
+         g.pet.BackHour = 20;
+       },
+       [](Game& g, FakePlatform& fp) {
+         EXPECT_EQ(g.form1->Text("Label3"), "　　　　―――　でかけてるぞ　―――\nいつ戻ってくるかは考えろ  by ジンニン");
+         EXPECT_EQ(fp.title, "ジンニっぴ ");
+         EXPECT_EQ(g.form1->Caption(), "ジンニっぴ");
+         EXPECT_EQ(g.form1->Text("Label7"), "いたずら");
+         EXPECT_EQ(g.form1->C("ProgressBar2").Value, 22);
+         EXPECT_EQ(g.form1->C("ProgressBar3").Value, 100);
+         EXPECT_EQ(g.pet.VisitHour, -1);
+         EXPECT_FALSE(g.form1->IsVisible("SigotoButton"));
+         EXPECT_FALSE(g.form1->IsVisible("KaiwaButton"));
+       }},
+      {"at a friend's computer",
+       [](Game& g) {
+         g.pet.Whereabouts = 1;
+         g.pet.FriendTrip = 2;
+         const char name[] = "\x82\xbd\x82\xeb\x82\xa4";  // たろう in Shift_JIS
+         for (size_t i = 0; i + 1 < sizeof name; ++i) g.CurrentFriendPassword[i] = static_cast<uint8_t>(name[i]);
+       },
+       [](Game& g, FakePlatform&) {
+         EXPECT_EQ(g.form1->Text("Label3"), "　　　　　―――　外出中　―――\n- たろうさんのところに行ってます -");
+       }},
+      {"a rainy day has watered the flower",
+       [](Game& g) { g.pet.RainToday = 1; },
+       [](Game& g, FakePlatform&) {
+         EXPECT_EQ(g.pet.DayWaterings, 1);
+         EXPECT_EQ(g.pet.NightWaterings, 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakePlatform fp2;
+    Game g2(fp2);
+    g2.pet = OrdinaryPet();
+    g2.pet.FoodChoice = 3;
+    c.setup(g2);
+    mofu::SavedAt(g2, fp2, 2026, 6, 15, 12, 0);
+    mofu::StartAt(g2, fp2, 2026, 6, 15, 12, 0);
+    CatchUp(g2);
+    c.check(g2, fp2);
+    EXPECT_EQ(g2.form1->Text("GohanName"), "(ハンバーグ)");
+  }
+}
+
+}  // namespace
+}  // namespace mofu
