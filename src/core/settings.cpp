@@ -5,6 +5,8 @@
 #include "core/tform2.h"
 #include "exchange/nameinput.h"
 #include "exchange/userwindow.h"
+#include "talk/care.h"
+#include "talk/conversation.h"
 #include "world/opening.h"
 
 namespace mofu {
@@ -98,7 +100,8 @@ void N5Click(Game& g) {
 void OwariMenuClick(Game& g) { g.CloseForm(*g.form1); }
 
 void MinimizeToTray(Game& g) {
-  // TODO(care): send the pet to work as the おしごと button does, unless a friend is visiting.
+  // Out of sight, the pet is left alone as if the user had gone to work.
+  if (g.pet.Visitor == 0) SigotoButtonClick(g);
   g.pet.InTray = 1;
   g.plat.MinimizeToTray(g.plat.TrayAvailable());
 }
@@ -107,6 +110,7 @@ void RestoreFromTray(Game& g) {
   g.pet.InTray = 0;
   g.plat.RestoreFromTray();
   g.plat.FocusForm(*g.form1, "");
+  KaiwaButtonClick(g);
 }
 
 void ExitClick(Game& g) {

@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/handlers.h"
+#include "talk/care.h"
 #include "talk/conversation.h"
 #include "talk/meals.h"
 
@@ -51,6 +52,13 @@ constexpr Entry kClicks[] = {
     {"MesNextButton", MesNextButtonClick},
     {"GohanButton", GohanButtonClick},
     {"KaiwaButton", KaiwaButtonClick},
+    {"AsobiButton", AsobiButtonClick},
+    {"BenkyouButton", BenkyouButtonClick},
+    {"UndouButton", UndouButtonClick},
+    {"SigotoButton", SigotoButtonClick},
+    {"ParagonButton", ParagonButtonClick},
+    {"OkosuButton", OkosuButtonClick},
+    {"PresentButton", PresentButtonClick},
 };
 
 }  // namespace
