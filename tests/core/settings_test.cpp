@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "core/game.h"
+#include "core/handlers.h"
+#include "core/tform1.h"
+#include "fake_platform.h"
+#include "state/namecode.h"
+
+#include <filesystem>
+
+namespace mofu {
+namespace {
+
+struct Fixture {
+  FakePlatform fp;
+  Game g{fp, "/nonexistent-mofu-dir"};
+  Fixture() {
+    g.InitNewPet();
+    g.pet.StartupState = 2;
+  }
+};
+
+TEST(Settings, TwelveHourClockAtHalfPastNoon) {
+  Fixture f;
+  f.fp.At(2026, 12, 9, 12, 30);
+  f.g.ReadClock();
+  f.g.form1->SetCaption("AmPm", "PM");
+  Cnf1Click(f.g);
+  EXPECT_EQ(f.g.form1->Text("Label4"), "0");
+  EXPECT_EQ(f.g.form1->Text("Label8").size(), 2u);
+  EXPECT_TRUE(f.g.form1->IsVisible("AmPm"));
+  EXPECT_TRUE(f.g.form1->C("Cnf1").Checked);
+  Cnf1Click(f.g);
+  EXPECT_EQ(f.g.form1->Text("Label4"), "12");
+  EXPECT_FALSE(f.g.form1->IsVisible("AmPm"));
+  // Any clock label does the same.
+  f.g.form1->Click("Label8");
+  EXPECT_EQ(f.g.pet.Clock12, 1);
+}
+
+TEST(Settings, MissingMusicTurnsMusicOffWithTheMessage) {
+  Fixture f;
+  f.fp.assets.clear();
+  BgmCheckClick(f.g);
+  ASSERT_EQ(f.fp.boxes.size(), 1u);
+  EXPECT_EQ(f.fp.boxes[0].text, "ＢＧＭファイルが見つかりません\nＢＧＭをＯＦＦにします");
+  EXPECT_EQ(f.g.pet.BgmOn, 0);
+  EXPECT_FALSE(f.g.form1->C("BgmCheck").Checked);
+}
+
+TEST(Settings, MusicFollowsTheTimeOfDayAndSleepOnlyAtStart) {
+  struct Case {
+    int night, whereabouts;
+    const char* file;
+  };
+  const Case cases[] = {{0, 0, "Day.mid"}, {1, 0, "Night.mid"}, {1, 2, "Sleep.mid"}, {0, 2, "Day.mid"}};
+  for (const Case& c : cases) {
+    Fixture f;
+    f.g.pet.Night = c.night;
+    f.g.pet.Whereabouts = c.whereabouts;
+    BgmCheckClick(f.g);
+    ASSERT_EQ(f.fp.midis.size(), 1u);
+    EXPECT_EQ(f.fp.midis[0], c.file);
+  }
+}
+
+TEST(Settings, EndOfTrackLoopsUnlessThePetSleeps) {
+  Fixture f;
+  BgmCheckClick(f.g);
+  f.g.MusicEnded(true);
+  EXPECT_EQ(f.fp.midis.size(), 2u);
+  f.g.pet.Whereabouts = 2;
+  f.g.MusicEnded(true);
+  EXPECT_EQ(f.fp.midis.size(), 2u);
+}
+
+TEST(Settings, SoundEffectsOnlyWhenSwitchedOn) {
+  Fixture f;
+  f.g.PlaySe(2);
+  EXPECT_TRUE(f.fp.waves.empty());
+  SeCheckClick(f.g);
+  f.g.PlaySe(2);
+  f.g.PlaySe(7);
+  EXPECT_EQ(f.fp.waves, (std::vector<std::string>{"ParamUp.wav", "Friend.wav"}));
+}
+
+TEST(Settings, TopMostCoversEveryWindowButTheFirstStartOnes) {
+  Fixture f;
+  Cnf2Click(f.g);
+  EXPECT_TRUE(f.fp.topMost["TForm1"]);
+  EXPECT_TRUE(f.fp.topMost["TForm2"]);
+  EXPECT_TRUE(f.fp.topMost["TUserWindow"]);
+  EXPECT_EQ(f.fp.topMost.count("TEventWin"), 0u);
+  EXPECT_EQ(f.fp.topMost.count("TNameInput"), 0u);
+  Cnf2Click(f.g);
+  EXPECT_FALSE(f.fp.topMost["TForm1"]);
+}
+
+TEST(Settings, CatchUpSwitchHiddenUntilCleared) {
+  auto dir = std::filesystem::temp_directory_path() / "mofu-settings-cleared";
+  std::filesystem::create_directories(dir);
+  for (int cleared : {0, 1}) {
+    Fixture f;
+    f.g.pet.Cleared = cleared;
+    f.g.pet.NameCode = MakeNameCode("a", [] { return 0; });
+    ASSERT_TRUE(WriteSaveFile(dir, f.g.EncodeCurrent()));
+    FakePlatform fp;
+    Game g(fp, dir);
+    g.FirstShow();
+    EXPECT_EQ(g.form1->IsVisible("Cnf3"), cleared == 1);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Tray, MinimiseWithoutATrayMinimisesInsteadOfHiding) {
+  Fixture f;
+  f.fp.tray = false;
+  f.g.pet.Visitor = 1;
+  MinimizeToTray(f.g);
+  EXPECT_TRUE(f.fp.minimized);
+  EXPECT_FALSE(f.fp.inTray);
+  EXPECT_EQ(f.g.pet.AtWork, 0);  // a visiting friend keeps the pet home
+}
+
+}  // namespace
+}  // namespace mofu
