@@ -1,0 +1,132 @@
+// How fast the pet lives: the start-up replay, one idle tick, the save.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "core/game.h"
+#include "core/tform1.h"
+#include "fake_platform.h"
+#include "sim/calendar.h"
+#include "sim/catchup.h"
+#include "state/savefile.h"
+
+// Every allocation in the program is counted, so a benchmark can show that
+// its loop allocates nothing.
+namespace {
+std::atomic<long> gAllocations{0};
+}
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace mofu {
+namespace {
+
+// Draws from a plain generator, as rand() would give them.
+struct BenchPlatform : FakePlatform {
+  uint32_t state = 1;
+  int Rand() override {
+    state = state * 1103515245u + 12345u;
+    return static_cast<int>((state >> 16) & 0x7FFF);
+  }
+};
+
+// A pet saved at home on a weekday morning, with today's schedule drawn.
+Pet SavedPet(BenchPlatform& fp, Game& g) {
+  Pet& p = g.pet;
+  p.Nakayoshi = p.Stamina = p.Power = p.Kashikosa = 50;
+  p.Weight = 30;
+  p.Fullness = 20;
+  p.PocketMoney = 10;
+  p.DayCount = 1;
+  p.StartupState = 2;
+  fp.At(2016, 3, 1, 9, 0);
+  g.ReadClock();
+  NewDay(g);
+  p.SaveYear = p.Year, p.SaveMonth = p.Month, p.SaveDay = p.Day;
+  p.SaveHour = p.Hour, p.SaveMinute = p.Minute, p.SaveWeekday = p.Weekday;
+  return p;
+}
+
+void CatchUpFor(benchmark::State& state, int days, ReplayWalk walk) {
+  BenchPlatform fp;
+  Game g(fp);
+  const Pet saved = SavedPet(fp, g);
+  fp.At(2016, 3, 1, 9, 0);
+  // Now is `days` days after the save.
+  const long long minutes = days * 1440LL;
+  std::tm t{};
+  t.tm_year = 116, t.tm_mon = 2, t.tm_mday = 1 + days, t.tm_hour = 9;
+  time_t s = timegm(&t);
+  std::tm now{};
+  gmtime_r(&s, &now);
+  for (auto _ : state) {
+    state.PauseTiming();
+    g.pet = saved;
+    fp.state = 1;
+    fp.At(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday, 9, 0);
+    g.ReadClock();
+    state.ResumeTiming();
+    CatchUp(g, walk);
+    benchmark::DoNotOptimize(g.pet.DayCount);
+  }
+  state.counters["per_sim_minute"] =
+      benchmark::Counter(static_cast<double>(minutes), benchmark::Counter::kIsIterationInvariantRate |
+                                                           benchmark::Counter::kInvert);
+  state.counters["per_sim_day"] = benchmark::Counter(
+      static_cast<double>(days), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["days_lived"] = g.pet.DayCount - saved.DayCount;
+}
+void BM_CatchUp(benchmark::State& state, int days) { CatchUpFor(state, days, ReplayWalk::SkipQuietMinutes); }
+// The same replay stepping through every minute, for comparison.
+void BM_CatchUpEveryMinute(benchmark::State& state, int days) { CatchUpFor(state, days, ReplayWalk::EveryMinute); }
+
+BENCHMARK_CAPTURE(BM_CatchUp, 1day, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CatchUp, 1month, 30)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CatchUp, 1year, 365)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CatchUp, 10years, 3653)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CatchUpEveryMinute, 10years, 3653)->Unit(benchmark::kMillisecond);
+
+// The tick of a pet idling at home, between two remarks, with nothing due.
+void BM_IdleTick(benchmark::State& state) {
+  BenchPlatform fp;
+  Game g(fp);
+  Pet& p = g.pet;
+  SavedPet(fp, g);
+  fp.At(2016, 3, 1, 9, 0, 17);
+  p.OutHour = 15, p.OutMinute = 0, p.BackHour = 16, p.BackMinute = 0;
+  p.VisitHour = 14;
+  p.Whereabouts = 0;
+  g.Tick();  // the first tick shows the hour, the minute and the bars
+  long before = gAllocations.load();
+  for (auto _ : state) {
+    p.IdleCountdown = 20;
+    g.Tick();
+  }
+  state.counters["allocations_per_tick"] =
+      benchmark::Counter(static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_IdleTick);
+
+void BM_SaveLoad(benchmark::State& state) {
+  BenchPlatform fp;
+  Game g(fp);
+  SavedPet(fp, g);
+  for (auto _ : state) {
+    std::vector<uint8_t> bytes = g.EncodeCurrent();
+    Decoded d = DecodeSave(bytes);
+    benchmark::DoNotOptimize(d.Contents.Words[9]);
+  }
+}
+BENCHMARK(BM_SaveLoad)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace mofu
