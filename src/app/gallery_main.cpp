@@ -131,6 +131,15 @@ int main(int argc, char** argv) {
       ++count;
     }
   }
+  // The help window, as the ﾍﾙﾌﾟ menu shows it.
+  for (int scale : {1, 2}) {
+    QtPlatform plat(scale);
+    plat.ShowHelp();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->windowTitle() == "モフっぴ ヘルプ") w->grab().save(QString("%1/windows/help@%2x.png").arg(outDir).arg(scale));
+    plat.CloseHelp();
+  }
+
   std::printf("gallery: %d pictures, %d window shots in %s\n", static_cast<int>(Pictures().Names().size()), count,
               qPrintable(outDir));
   return 0;
