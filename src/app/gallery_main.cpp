@@ -2,6 +2,7 @@
 // with the program's own renderer.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -108,6 +109,11 @@ int main(int argc, char** argv) {
   const QString outDir = argc > 1 ? argv[1] : "gallery";
   QDir().mkpath(outDir + "/windows");
 
+  QElapsedTimer loadTime;
+  loadTime.start();
+  const int loaded = Pictures().Preload(1);
+  std::printf("gallery: loaded and rendered %d pictures at 1x in %lld ms\n", loaded,
+              static_cast<long long>(loadTime.elapsed()));
   for (int scale : {1, 2}) ContactSheet(QString("%1/pictures@%2x.png").arg(outDir).arg(scale), scale);
 
   int count = 0;
