@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/game.h"
 #include "core/tform1.h"
@@ -73,12 +74,20 @@ TTranp::TTranp(Game& g) : Form("TTranp", "トランプ", 300, 202), g_(g) {
       s.Bold = true;
     }
   }
-  AddLabel("MofuTen", 214, 24, "??").Bold = true;
-  AddLabel("MyTen", 214, 164, "??").Bold = true;
-  Component& ms = AddLabel("MofuStar", 250, 24, "★");
+  // Whose row is whose, with the totals and the deal-win stars beside it.
+  AddLabel("Label1", 214, 10, "ぼく");
+  AddLabel("Label2", 214, 150, "きみ");
+  for (auto [total, top] : {std::pair{"MofuTen", 28}, {"MyTen", 168}}) {
+    Component& c = AddLabel(total, 214, top, "??");
+    c.Bold = true;
+    c.FontSize = 16;
+  }
+  Component& ms = AddLabel("MofuStar", 256, 28, "★");
   ms.FontColor = 0xE0A000;
+  ms.FontSize = 16;
   ms.Visible = false;
-  Component& ys = AddLabel("MyStar", 250, 164, "★");
+  Component& ys = AddLabel("MyStar", 256, 168, "★");
+  ys.FontSize = 16;
   ys.FontColor = 0xE0A000;
   ys.Visible = false;
 
