@@ -141,7 +141,10 @@ TEST_F(CardsTest, StepsComeEveryCardPaceTicks) {
 
   Push({2, 2});
   t.Click("NextButton");
+  t.Click("NextButton");  // a double click draws one card
+  t.Click("StopButton");
   EXPECT_FALSE(t.IsVisible("NextButton"));
+  EXPECT_EQ(t.State(), 11);
   t.TimerFired("Timer1");  // the very next tick draws
   EXPECT_EQ(t.UserHand().count, 2);
 }

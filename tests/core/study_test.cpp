@@ -328,6 +328,13 @@ TEST_F(StudyTest, ShowAndCloseKeepTheTopMostLayer) {
   EXPECT_TRUE(fp.topMost["TStudy"]);
 }
 
+TEST_F(StudyTest, OpeningAnOpenWindowKeepsItsQuestion) {
+  Open(7);
+  OpenStudy(g);
+  EXPECT_EQ(s.Question(), 7);
+  EXPECT_EQ(p.QuizSeed, SeedFor(7) + 1);
+}
+
 TEST_F(StudyTest, DamagedCounterStartsTheRotationAgain) {
   p.QuizSeed = 73;
   OpenStudy(g);
