@@ -11,6 +11,9 @@
 #include "games/running.h"
 #include "games/study.h"
 #include "sim/tick.h"
+#include "talk/care.h"
+#include "core/handlers.h"
+#include "talk/meals.h"
 #include "talk/talk.h"
 #include "world/opening.h"
 
@@ -83,6 +86,25 @@ std::vector<Scene> GalleryScenes() {
       g.form1->Show(item);
     g.form1->Show("FlowerH5");
     Say(g, "たからものがいっぱい！");
+  }));
+  s.push_back(MainScene("main-meal", At(12, 30), [](Game& g) {
+    SelectFood(g, 3);
+    g.pet.Fullness = 2;
+    GohanButtonClick(g);
+    Redraw(g);
+  }));
+  s.push_back(MainScene("main-work", At(13, 0), [](Game& g) {
+    SigotoButtonClick(g);
+    Redraw(g);
+  }));
+  s.push_back(MainScene("main-sleepy", At(14, 0), [](Game& g) {
+    g.pet.WakeUps = 5;
+    Talk(g);
+  }));
+  s.push_back(MainScene("main-present", At(16, 30), [](Game& g) {
+    g.pet.PresentWaiting = 1;
+    g.form1->Show("PresentButton");
+    PresentButtonClick(g);
   }));
   const char* faces[] = {"", "eating", "tired", "angry", "happy", "surprised", "sad"};
   for (int e = 1; e <= 6; ++e)

@@ -332,6 +332,7 @@ void FormWidget::SyncItem(size_t i) {
       w->setGeometry(Geometry(c));
       w->setFont(FontFor(c));
       static_cast<QPushButton*>(w)->setText(Q(c.Caption));
+      static_cast<QPushButton*>(w)->setDown(c.Checked);  // a chosen answer stays pressed
       break;
     case Kind::ProgressBar: {
       auto* bar = static_cast<QProgressBar*>(w);
@@ -370,6 +371,7 @@ void FormWidget::SyncItem(size_t i) {
       w->setGeometry(Geometry(c));
       syncing_ = true;
       s->setRange(c.Min, c.Max);
+      s->setPageStep(1);  // small ranges (1..5 km) need a small thumb
       s->setValue(c.Value);
       syncing_ = false;
       break;
