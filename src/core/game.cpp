@@ -93,9 +93,13 @@ void Game::CenterOnMain(Form& f, bool clampToZero) {
 }
 
 void Game::PushDiary(int code) {
-  if (CatchingUp)
-    PushDiaryAt(pet, SimClock, code);
-  else
+  if (CatchingUp) {
+    // The replay's day header carries tomorrow's weather as it stands when
+    // the entry is written (a new day drawn in the same step changes it).
+    DiaryStamp when = SimClock;
+    when.RainNibble = pet.RainTomorrow;
+    PushDiaryAt(pet, when, code);
+  } else
     mofu::PushDiary(pet, code);
 }
 

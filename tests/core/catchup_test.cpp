@@ -474,3 +474,28 @@ TEST_F(CatchUpTest, TheGreetingFitsWhereThePetIsNow) {
 
 }  // namespace
 }  // namespace mofu
+
+namespace mofu {
+namespace {
+
+TEST_F(CatchUpTest, TheDayHeaderCarriesTomorrowsWeatherAsWritten) {
+  // つぎへ left showing (a journey's end): the first wake-up only draws a new
+  // day, whose flower sprouts and opens the diary day.
+  g.form1->Show("MesNextButton");
+  p.Whereabouts = 0;
+  p.Fullness = 30;
+  p.RainTomorrow = 1;
+  p.DayWaterings = p.NightWaterings = 1;
+  SavedAt(2026, 6, 15, 23, 0);
+  StartAt(2026, 6, 16, 9, 0);
+  CatchUp(g);  // every draw 0: tomorrow is dry
+  ASSERT_EQ(p.DiaryLength, 6);
+  EXPECT_EQ(p.DiaryLog[2] & 0x0F, 0);
+  EXPECT_EQ(p.DiaryLog[5], 60);
+  EXPECT_EQ(p.OutHour, -1);
+  EXPECT_EQ(p.BackHour, -1);
+  EXPECT_EQ(p.Whereabouts, 0);
+}
+
+}  // namespace
+}  // namespace mofu
