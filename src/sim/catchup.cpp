@@ -200,8 +200,10 @@ class Replay {
     }
     if (p_.Journey != 0) {
       LendClock();
+      const unsigned rev = f_.Rev();
       JourneyTick(g_);
-      next_ = f_.IsVisible("MesNextButton");
+      // The journey's end may leave つぎへ showing.
+      if (f_.Rev() != rev) next_ = f_.IsVisible("MesNextButton");
       return;
     }
     if (!next_) {

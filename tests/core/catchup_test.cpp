@@ -499,3 +499,27 @@ TEST_F(CatchUpTest, TheDayHeaderCarriesTomorrowsWeatherAsWritten) {
 
 }  // namespace
 }  // namespace mofu
+
+namespace mofu {
+namespace {
+
+TEST_F(CatchUpTest, OnTheJourneyOnlyTheJourneyAndHungerGoOn) {
+  p.Journey = 2;
+  p.Whereabouts = 1;
+  p.Fullness = 2;
+  p.PocketMoney = 10;
+  p.BackHour = 13, p.BackMinute = 0;
+  p.BedHour = 14, p.BedMinute = 0;
+  SavedAt(2026, 6, 15, 12, 0);
+  StartAt(2026, 6, 15, 15, 30);
+  fp.draws = {1, 1, 1, 1};
+  CatchUp(g);
+  EXPECT_EQ(fp.randCalls, 0) << "no snack on the way to the castle";
+  EXPECT_EQ(p.Fullness, 0);
+  EXPECT_EQ(p.Whereabouts, 1);
+  EXPECT_EQ(p.DiaryLength, 0);
+  EXPECT_EQ(Speech(), "　　　　　―――　外出中　―――\n―――　パラゴン城へ向かってます　―――");
+}
+
+}  // namespace
+}  // namespace mofu
