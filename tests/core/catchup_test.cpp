@@ -384,12 +384,6 @@ TEST_F(CatchUpTest, SkippingQuietMinutesGivesThePetAPlainReplayGives) {
   }
 }
 
-}  // namespace
-}  // namespace mofu
-
-namespace mofu {
-namespace {
-
 TEST_F(CatchUpTest, TheGreetingFitsWhereThePetIsNow) {
   struct Case {
     const char* name;
@@ -472,12 +466,6 @@ TEST_F(CatchUpTest, TheGreetingFitsWhereThePetIsNow) {
   }
 }
 
-}  // namespace
-}  // namespace mofu
-
-namespace mofu {
-namespace {
-
 TEST_F(CatchUpTest, TheDayHeaderCarriesTomorrowsWeatherAsWritten) {
   // つぎへ left showing (a journey's end): the first wake-up only draws a new
   // day, whose flower sprouts and opens the diary day.
@@ -496,12 +484,6 @@ TEST_F(CatchUpTest, TheDayHeaderCarriesTomorrowsWeatherAsWritten) {
   EXPECT_EQ(p.BackHour, -1);
   EXPECT_EQ(p.Whereabouts, 0);
 }
-
-}  // namespace
-}  // namespace mofu
-
-namespace mofu {
-namespace {
 
 TEST_F(CatchUpTest, OnTheJourneyOnlyTheJourneyAndHungerGoOn) {
   p.Journey = 2;
