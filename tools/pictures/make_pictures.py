@@ -72,9 +72,9 @@ def parse_value(v):
     return v
 
 
-def parse_calls(spec):
+def parse_calls(layer_list):
     calls = []
-    for part in spec.split(";"):
+    for part in layer_list.split(";"):
         part = part.strip()
         if not part:
             continue
