@@ -19,86 +19,85 @@ Component& Form::Add(Component c) {
   return components_.back();
 }
 
-Component& Form::AddLabel(std::string name, int left, int top, std::string caption, std::string parent) {
+namespace {
+
+Component Make(std::string name, Kind kind, int left, int top, int width, int height, std::string parent = {}) {
   Component c;
   c.Name = std::move(name);
-  c.kind = Kind::Label;
+  c.kind = kind;
   c.Left = left;
   c.Top = top;
-  c.Caption = std::move(caption);
+  c.Width = width;
+  c.Height = height;
   c.Parent = std::move(parent);
+  return c;
+}
+
+}  // namespace
+
+Component& Form::AddLabel(std::string name, int left, int top, std::string caption, std::string parent) {
+  Component c = Make(std::move(name), Kind::Label, left, top, 0, 0, std::move(parent));
+  c.Caption = std::move(caption);
   return Add(std::move(c));
 }
 
 Component& Form::AddPicture(std::string name, int left, int top, int width, int height,
                             std::string picture, std::string parent) {
-  Component c;
-  c.Name = std::move(name);
-  c.kind = Kind::Picture;
-  c.Left = left;
-  c.Top = top;
-  c.Width = width;
-  c.Height = height;
+  Component c = Make(std::move(name), Kind::Picture, left, top, width, height, std::move(parent));
   c.Picture = std::move(picture);
-  c.Parent = std::move(parent);
   return Add(std::move(c));
 }
 
 Component& Form::AddPictureButton(std::string name, int left, int top, int width, int height,
                                   std::string picture, std::string hint, std::string parent) {
-  Component& c = AddPicture(std::move(name), left, top, width, height, std::move(picture), std::move(parent));
-  c.kind = Kind::PictureButton;
+  Component c = Make(std::move(name), Kind::PictureButton, left, top, width, height, std::move(parent));
+  c.Picture = std::move(picture);
   c.Hint = std::move(hint);
-  return c;
+  return Add(std::move(c));
 }
 
 Component& Form::AddButton(std::string name, int left, int top, int width, int height, std::string caption,
                            std::string parent) {
-  Component c;
-  c.Name = std::move(name);
-  c.kind = Kind::Button;
-  c.Left = left;
-  c.Top = top;
-  c.Width = width;
-  c.Height = height;
+  Component c = Make(std::move(name), Kind::Button, left, top, width, height, std::move(parent));
   c.Caption = std::move(caption);
-  c.Parent = std::move(parent);
+  return Add(std::move(c));
+}
+
+Component& Form::AddEdit(std::string name, int left, int top, int width, int height, bool readOnly) {
+  Component c = Make(std::move(name), Kind::Edit, left, top, width, height);
+  c.ReadOnly = readOnly;
+  return Add(std::move(c));
+}
+
+Component& Form::AddBar(std::string name, Kind kind, int left, int top, int width, int height, int min, int max) {
+  Component c = Make(std::move(name), kind, left, top, width, height);
+  c.Min = min;
+  c.Max = max;
   return Add(std::move(c));
 }
 
 Component& Form::AddPanel(std::string name, int left, int top, int width, int height, uint32_t color) {
-  Component c;
-  c.Name = std::move(name);
-  c.kind = Kind::Panel;
-  c.Left = left;
-  c.Top = top;
-  c.Width = width;
-  c.Height = height;
+  Component c = Make(std::move(name), Kind::Panel, left, top, width, height);
   c.Color = color;
   return Add(std::move(c));
 }
 
 Component& Form::AddMenu(std::string name, std::string caption) {
-  Component c;
-  c.Name = std::move(name);
-  c.kind = Kind::Menu;
+  Component c = Make(std::move(name), Kind::Menu, 0, 0, 0, 0);
   c.Caption = std::move(caption);
   return Add(std::move(c));
 }
 
 Component& Form::AddMenuItem(std::string name, std::string menu, std::string caption) {
-  Component c;
-  c.Name = std::move(name);
-  c.kind = menu.empty() ? Kind::PopupItem : Kind::MenuItem;
-  c.Parent = std::move(menu);
+  const Kind kind = menu.empty() ? Kind::PopupItem : Kind::MenuItem;
+  Component c = Make(std::move(name), kind, 0, 0, 0, 0, std::move(menu));
   c.Caption = std::move(caption);
   return Add(std::move(c));
 }
 
 Component& Form::AddSeparator(std::string menu) {
-  Component c;
-  c.kind = menu.empty() ? Kind::PopupItem : Kind::MenuItem;
-  c.Parent = std::move(menu);
+  const Kind kind = menu.empty() ? Kind::PopupItem : Kind::MenuItem;
+  Component c = Make({}, kind, 0, 0, 0, 0, std::move(menu));
   c.Separator = true;
   return Add(std::move(c));
 }

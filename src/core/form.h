@@ -73,6 +73,8 @@ class Form {
                               std::string picture, std::string hint, std::string parent = {});
   Component& AddButton(std::string name, int left, int top, int width, int height, std::string caption,
                        std::string parent = {});
+  Component& AddEdit(std::string name, int left, int top, int width, int height, bool readOnly = false);
+  Component& AddBar(std::string name, Kind kind, int left, int top, int width, int height, int min, int max);
   Component& AddPanel(std::string name, int left, int top, int width, int height, uint32_t color = 0);
   Component& AddMenu(std::string name, std::string caption);
   Component& AddMenuItem(std::string name, std::string menu, std::string caption);

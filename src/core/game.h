@@ -90,6 +90,7 @@ class Game {
   void StartMusic(int index);
   void MusicEnded(bool normally);
   void ApplyTopMost();
+  int CurrentMusic = -1;  // the file the music device plays, for the loop
 
   std::vector<uint8_t> EncodeCurrent() const;
 

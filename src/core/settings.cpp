@@ -15,7 +15,6 @@ namespace {
 constexpr const char* kSoundFiles[8] = {"Beep.wav",     "Button.wav", "ParamUp.wav", "ParamDw.wav",
                                         "Question.wav", "Tranp.wav",  "Over.wav",    "Friend.wav"};
 constexpr const char* kMusicFiles[3] = {"Day.mid", "Night.mid", "Sleep.mid"};
-int currentMusic = -1;
 }  // namespace
 
 void Game::PlaySe(int n) {
@@ -25,7 +24,7 @@ void Game::PlaySe(int n) {
 
 void Game::StartMusic(int index) {
   if (plat.AssetExists(kMusicFiles[index]) && plat.PlayMidi(kMusicFiles[index])) {
-    currentMusic = index;
+    CurrentMusic = index;
     return;
   }
   plat.MessageBox("ＢＧＭファイルが見つかりません\nＢＧＭをＯＦＦにします", kCaption, MsgIcon::Warning,
@@ -36,8 +35,8 @@ void Game::StartMusic(int index) {
 
 void Game::MusicEnded(bool normally) {
   // An asleep pet's music is not restarted; otherwise the same file loops.
-  if (!pet.BgmOn || pet.Whereabouts == 2 || !normally || currentMusic < 0) return;
-  plat.PlayMidi(kMusicFiles[currentMusic]);
+  if (!pet.BgmOn || pet.Whereabouts == 2 || !normally || CurrentMusic < 0) return;
+  plat.PlayMidi(kMusicFiles[CurrentMusic]);
 }
 
 void Game::ApplyTopMost() {

@@ -73,16 +73,7 @@ TForm1::TForm1(Game& g) : Form("TForm1", "モフっぴ", 312, 170), g_(g) {
   AddLabel("Label7", 96, 56, "かしこさ");
   const char* bars[] = {"ProgressBar1", "ProgressBar2", "ProgressBar3"};
   const int barTops[] = {8, 32, 56};
-  for (int i = 0; i < 3; ++i) {
-    Component c;
-    c.Name = bars[i];
-    c.kind = Kind::ProgressBar;
-    c.Left = 144;
-    c.Top = barTops[i];
-    c.Width = 156;
-    c.Height = 14;
-    Add(c);
-  }
+  for (int i = 0; i < 3; ++i) AddBar(bars[i], Kind::ProgressBar, 144, barTops[i], 156, 14, 0, 100);
 
   for (const char* f : kFlowerPictures) AddPicture(f, 60, 54, 12, 12, f).Visible = false;
   auto& fumin = AddPicture("Fumin", 72, 62, 13, 10, "Fumin");

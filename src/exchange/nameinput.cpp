@@ -39,14 +39,7 @@ TNameInput::TNameInput(Game& g) : Form("TNameInput", "なまえにゅうりょ�
   CloseBox = false;
   AddLabel("Label1", 8, 8, "登録する名前を入力してください");
   AddLabel("Label2", 8, 26, "（半角文字で16文字、全角文字で 8文字までです）");
-  Component e;
-  e.Name = "Edit1";
-  e.kind = Kind::Edit;
-  e.Left = 8;
-  e.Top = 46;
-  e.Width = 200;
-  e.Height = 22;
-  Add(e);
+  AddEdit("Edit1", 8, 46, 200, 22);
   AddButton("Button1", 220, 45, 72, 24, "OK");
   AddLabel("Label3", 8, 76,
            "登録した名前はパスワードでも表示されます。\nこのパスワードは「ヘルプ」内の「個人情報」で\n"

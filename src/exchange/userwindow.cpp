@@ -9,15 +9,7 @@ TUserWindow::TUserWindow(Game& g) : Form("TUserWindow", "ﾕｰｻﾞｰ情報",
   AddLabel("NameCaption", 8, 10, "名前");
   AddLabel("LabelUserName", 80, 10, "");
   AddLabel("PassCaption", 8, 36, "パスワード");
-  Component e;
-  e.Name = "Edit1";
-  e.kind = Kind::Edit;
-  e.ReadOnly = true;
-  e.Left = 80;
-  e.Top = 33;
-  e.Width = 252;
-  e.Height = 22;
-  Add(e);
+  AddEdit("Edit1", 80, 33, 252, 22, true);
   AddLabel("SaveCaption", 8, 66, "最後にセーブした時間");
   auto num = [this](const char* name, int left, int width) {
     auto& c = AddLabel(name, left, 86, "");

@@ -66,28 +66,10 @@ TRunRun::TRunRun(Game& g) : Form("TRunRun", "うんどう", 280, 140), g_(g) {
   AddPanel("Label3", 136, 54, 140, 24);
   AddLabel("MKyori", 10, 5, "1", "Label3").Bold = true;
   AddLabel("Label2", 24, 5, "kmにチャレンジ", "Label3");
-  Component bar;
-  bar.Name = "UnScr";
-  bar.kind = Kind::ScrollBar;
-  bar.Left = 136;
-  bar.Top = 82;
-  bar.Width = 140;
-  bar.Height = 16;
-  bar.Min = 0;
-  bar.Max = 4;
-  Add(bar);
+  AddBar("UnScr", Kind::ScrollBar, 136, 82, 140, 16, 0, 4);
   AddButton("SpeedButton1", 136, 100, 140, 24, "スタート");
 
-  Component meter;
-  meter.Name = "DMeter";
-  meter.kind = Kind::ProgressBar;
-  meter.Left = 136;
-  meter.Top = 128;
-  meter.Width = 140;
-  meter.Height = 10;
-  meter.Min = 0;
-  meter.Max = kTicks;
-  Add(meter);
+  AddBar("DMeter", Kind::ProgressBar, 136, 128, 140, 10, 0, kTicks);
 
   AddTimer("Timer1", 800);
 }

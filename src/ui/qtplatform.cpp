@@ -123,9 +123,6 @@ void QtPlatform::ShowForm(Form& form) {
   w->show();
   w->raise();
   w->activateWindow();
-  if (w->windowHandle() && game_ && game_->pet.AlwaysOnTop && form.Name() != "TEventWin" &&
-      form.Name() != "TNameInput")
-    w->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, true);
 }
 
 void QtPlatform::ShowModal(Form& form) {
