@@ -6,6 +6,7 @@
 
 #include "core/game.h"
 #include "core/tform1.h"
+#include "diary_codes.h"
 #include "fake_platform.h"
 #include "games/cards.h"
 #include "games/minigames.h"
@@ -13,13 +14,6 @@
 
 namespace mofu {
 namespace {
-
-std::vector<int> DiaryCodes(const Pet& p) {
-  std::vector<int> codes;
-  for (int i = 0; i + 2 < p.DiaryLength; i += 3)
-    if (!(p.DiaryLog[i] & 0x80)) codes.push_back(p.DiaryLog[i + 2]);
-  return codes;
-}
 
 Hand HandOf(std::initializer_list<int> ranks) {
   Hand h;

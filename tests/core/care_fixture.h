@@ -9,6 +9,7 @@
 
 #include "core/game.h"
 #include "core/tform1.h"
+#include "diary_codes.h"
 #include "fake_platform.h"
 #include "talk/talk.h"
 
@@ -62,16 +63,7 @@ class CareTest : public ::testing::Test {
     return n;
   }
 
-  // The diary codes written since the log was empty.
-  std::vector<int> DiaryCodes() const {
-    std::vector<int> codes;
-    for (int i = 0; i + 2 < p.DiaryLength;) {
-      if (p.DiaryLog[i] & 0x80) i += 3;  // a day's header
-      codes.push_back(p.DiaryLog[i + 2]);
-      i += 3;
-    }
-    return codes;
-  }
+  std::vector<int> DiaryCodes() const { return mofu::DiaryCodes(p); }
 
   // Puts the pet's game windows away without their closing accounts.
   void PutGamesAway() {

@@ -7,6 +7,7 @@
 
 #include "core/game.h"
 #include "core/tform1.h"
+#include "diary_codes.h"
 #include "fake_platform.h"
 #include "talk/groups.h"
 #include "talk/talk.h"
@@ -36,13 +37,7 @@ class IdleTest : public ::testing::Test {
     SayCode(g, code);
     return Speech();
   }
-  // Diary codes written so far.
-  std::vector<int> DiaryCodes() const {
-    std::vector<int> out;
-    for (int i = 0; i + 2 < p.DiaryLength; i += 3)
-      if (!(p.DiaryLog[i] & 0x80)) out.push_back(p.DiaryLog[i + 2]);
-    return out;
-  }
+  std::vector<int> DiaryCodes() const { return mofu::DiaryCodes(p); }
 };
 
 // Characters per line, counting each UTF-8 character once.

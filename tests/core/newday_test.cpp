@@ -7,6 +7,7 @@
 
 #include "core/game.h"
 #include "core/tform1.h"
+#include "diary_codes.h"
 #include "fake_platform.h"
 #include "sim/calendar.h"
 
@@ -29,12 +30,7 @@ class NewDayTest : public ::testing::Test {
     fp.draws = std::move(draws);
     NewDay(g);
   }
-  std::vector<int> DiaryCodes() const {
-    std::vector<int> out;
-    for (int i = 0; i + 2 < p.DiaryLength; i += 3)
-      if (!(p.DiaryLog[i] & 0x80)) out.push_back(p.DiaryLog[i + 2]);
-    return out;
-  }
+  std::vector<int> DiaryCodes() const { return mofu::DiaryCodes(p); }
 };
 
 TEST_F(NewDayTest, DaysOffByDateAndWeekday) {

@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/tform1.h"
+#include "diary_codes.h"
 #include "fake_platform.h"
 #include "games/minigames.h"
 #include "games/running.h"
@@ -12,13 +13,6 @@
 
 namespace mofu {
 namespace {
-
-std::vector<int> DiaryCodes(const Pet& p) {
-  std::vector<int> codes;
-  for (int i = 0; i + 2 < p.DiaryLength; i += 3)
-    if (!(p.DiaryLog[i] & 0x80)) codes.push_back(p.DiaryLog[i + 2]);
-  return codes;
-}
 
 const char* const kCourses[5] = {"ImageC1", "ImageC2", "ImageC3", "ImageC4", "ImageC5"};
 const char* const kRunners[4] = {"ImageRR1", "ImageRR2", "ImageRR3", "ImageRR4"};

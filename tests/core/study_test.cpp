@@ -6,6 +6,7 @@
 
 #include "core/game.h"
 #include "core/tform1.h"
+#include "diary_codes.h"
 #include "fake_platform.h"
 #include "games/minigames.h"
 #include "games/study.h"
@@ -15,14 +16,6 @@ namespace mofu {
 namespace {
 
 const char* const kAnswers[4] = {"LKotae1", "LKotae2", "LKotae3", "LKotae4"};
-
-// The diary's event codes in order (day headers skipped).
-std::vector<int> DiaryCodes(const Pet& p) {
-  std::vector<int> codes;
-  for (int i = 0; i + 2 < p.DiaryLength; i += 3)
-    if (!(p.DiaryLog[i] & 0x80)) codes.push_back(p.DiaryLog[i + 2]);
-  return codes;
-}
 
 // The counter value that asks question q.
 int SeedFor(int q) { return (q % 10) * 5 + q / 10; }

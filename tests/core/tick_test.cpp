@@ -7,6 +7,7 @@
 
 #include "core/game.h"
 #include "core/tform1.h"
+#include "diary_codes.h"
 #include "fake_platform.h"
 #include "sim/tick.h"
 #include "talk/groups.h"
@@ -48,12 +49,7 @@ class TickTest : public ::testing::Test {
     g.Tick();
   }
   const std::string& Speech() const { return f.Text("Label3"); }
-  std::vector<int> DiaryCodes() const {
-    std::vector<int> out;
-    for (int i = 0; i + 2 < p.DiaryLength; i += 3)
-      if (!(p.DiaryLog[i] & 0x80)) out.push_back(p.DiaryLog[i + 2]);
-    return out;
-  }
+  std::vector<int> DiaryCodes() const { return mofu::DiaryCodes(p); }
   bool CareButtonsShown() const { return f.IsVisible("GohanButton") && f.IsVisible("KaiwaButton"); }
 };
 
