@@ -272,6 +272,9 @@ void Game::ApplyLoaded(const SaveContents& c) {
   if (top >= s.height) top = s.height - form1->ClientHeight();
   form1->SetPosition(left, top);
   ApplyRecord(pet, c);
+  // -1 means "home, result not told yet"; only a quiet save taken while つぎへ
+  // showed can hold it, and nothing after a restart would clear it.
+  if (pet.FriendTrip == -1) pet.FriendTrip = 0;
   ReadClock();
   pet.ShownHour = pet.Hour;
   pet.ShownMinute = pet.Minute;

@@ -181,6 +181,22 @@ TEST(Load, SavedPetComesBackWithoutTheStory) {
   for (const auto& name : fp2.shown) EXPECT_NE(name, "TEventWin");
 }
 
+TEST(Load, TripResultPendingInAQuietSaveDoesNotStallTheDay) {
+  TempDir dir;
+  FakePlatform fp;
+  {
+    Game g(fp, dir.path);
+    ScriptFirstStart(fp, g, "a");
+    RunStartup(g);
+    g.pet.FriendTrip = -1;
+    ASSERT_TRUE(g.QuietSave());
+  }
+  FakePlatform fp2;
+  Game g(fp2, dir.path);
+  g.FirstShow();
+  EXPECT_EQ(g.pet.FriendTrip, 0);
+}
+
 TEST(Load, DamagedFileFallsBackToTheBackupAndIsKept) {
   TempDir dir;
   FakePlatform fp;
