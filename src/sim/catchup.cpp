@@ -213,6 +213,8 @@ class Replay {
       LendClock();
       NewDay(g_);
       p_.OutHour = p_.BackHour = -1;
+      // No outing, so no prank: nothing would end its first phase.
+      p_.PrankDay = 0;
       simDays_ = -1;
       wokeWithNext_ = true;
     }

@@ -212,8 +212,10 @@ void PrankDayStep(Game& g) {
   }
   if (At(p, p.BackHour, p.BackMinute)) {
     f.Hide("MesNextButton");
+    // A pet who never got out (つぎへ was showing at 10:00) has no return
+    // to end the prank, so it never starts.
+    p.Impostor = p.Whereabouts == 1 ? 1 : 0;
     p.PrankDay = 0;
-    p.Impostor = 1;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "sim/calendar.h"
 #include "talk/groups.h"
 #include "talk/talk.h"
+#include "world/prank.h"
 
 namespace mofu {
 
@@ -53,6 +54,10 @@ void Group17(Game& g, int code) {
     g.PushDiary(find.diary);
     g.PlaySe(2);
     p.Expression = 1;
+    return;
+  }
+  if (code == 178) {
+    PrankLine(g);
     return;
   }
   if (code == 177) {

@@ -1,0 +1,241 @@
+// The prank day: ジンニン君 takes the pet's place from the morning outing to
+// the return, and the program can be closed whenever つぎへ has been pressed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "core/handlers.h"
+#include "core/tform1.h"
+#include "diary_codes.h"
+#include "fake_platform.h"
+
+namespace mofu {
+namespace {
+
+constexpr const char* kNextRefusal = "「つぎへ」を押して会話を\n進めてから終了してください";
+constexpr const char* kConfirm = "終了します。よろしいですか？";
+constexpr const char* kJinninOut = "　　　　―――　でかけてるぞ　―――\nいつ戻ってくるかは考えろ  by ジンニン";
+constexpr const char* kHomeAgain = "ただいま！\nいまジンニン君がコソコソと\n帰っていったけど、なんだったのかな？";
+
+class PrankTest : public ::testing::Test {
+ protected:
+  FakePlatform fp;
+  Game g{fp};
+  Pet& p = g.pet;
+  TForm1& f = *g.form1;
+
+  PrankTest() {
+    p.DiaryLog.fill(0xFF);
+    p.StartupState = 2;
+    p.Nakayoshi = 61, p.Stamina = 52, p.Kashikosa = 43, p.Power = 50;
+    p.Fullness = 30;
+    p.DayCount = 10;  // the next new day is the eleventh
+    p.Whereabouts = 2;
+    p.BedHour = 23, p.BedMinute = 40;
+    p.WakeHour = 7, p.WakeMinute = 30;
+    p.OutHour = p.BackHour = -1;
+    p.NightOutMinute = p.NightBackMinute = -1;
+    p.VisitHour = -1;
+    p.WeatherHour = 4, p.WeatherMinute = 20;
+    p.UserName = "たろう";
+    f.HideCareButtons();
+    f.Show("OkosuButton");
+  }
+
+  void TickAt(int day, int h, int m) {
+    fp.At(2026, 6, day, h, m);
+    p.Night = (h >= 18 || h <= 5) ? 1 : 0;
+    g.Tick();
+  }
+  void Next() { f.Click("MesNextButton"); }
+  const std::string& Speech() const { return f.Text("Label3"); }
+
+  // What the close box says now; a confirmation is answered "no", so the
+  // test goes on with the same program.
+  std::string CloseAnswer() {
+    fp.boxes.clear();
+    fp.answers = {MsgResult::No};
+    EXPECT_FALSE(g.MainCloseQuery());
+    return fp.boxes.empty() ? std::string() : fp.boxes.back().text;
+  }
+
+  // From 10:00 on the impostor speaks; つぎへ leads through his four lines.
+  void ExpectImpostorLines(const std::vector<std::string>& lines) {
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(f.C("Image1").Picture, "ImageJinninH");
+    EXPECT_EQ(f.Text("Label7"), "いたずら");
+    EXPECT_EQ(f.C("ProgressBar2").Value, 22);
+    EXPECT_EQ(f.C("ProgressBar3").Value, 100);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(Speech(), lines[i]);
+      EXPECT_TRUE(f.IsVisible("MesNextButton"));
+      EXPECT_EQ(CloseAnswer(), kNextRefusal);
+      // The tick does not say the same line again.
+      TickAt(16, 10, 0);
+      EXPECT_EQ(Speech(), lines[i]);
+      if (i == 2) {
+        EXPECT_EQ(fp.title, "ジンニっぴ ");
+        EXPECT_EQ(f.Caption(), "ジンニっぴ");
+      }
+      Next();
+    }
+    EXPECT_EQ(Speech(), kJinninOut);
+    EXPECT_FALSE(f.IsVisible("MesNextButton"));
+    EXPECT_EQ(p.Impostor, 1);
+    EXPECT_EQ(p.VisitHour, -1);
+    EXPECT_EQ(CloseAnswer(), kConfirm);
+  }
+
+  // At 20:00 the pet is back and tells what he saw; one つぎへ and all is
+  // as before.
+  void ExpectReturnAt20() {
+    TickAt(16, 20, 0);
+    TickAt(16, 20, 0);
+    EXPECT_EQ(Speech(), kHomeAgain);
+    EXPECT_EQ(p.Impostor, 0);
+    EXPECT_EQ(fp.title, "モフっぴ");
+    EXPECT_EQ(f.Caption(), "モフっぴ");
+    EXPECT_EQ(f.Text("Label7"), "かしこさ");
+    EXPECT_EQ(f.C("ProgressBar2").Value, 52);
+    EXPECT_EQ(f.C("ProgressBar3").Value, 43);
+    EXPECT_EQ(p.VisitHour, 21);
+    EXPECT_EQ(CloseAnswer(), kNextRefusal);
+    Next();
+    EXPECT_FALSE(f.IsVisible("MesNextButton"));
+    EXPECT_TRUE(f.IsVisible("KaiwaButton"));
+    EXPECT_TRUE(f.IsVisible("BenkyouButton"));
+    EXPECT_EQ(CloseAnswer(), kConfirm);
+  }
+};
+
+TEST_F(PrankTest, AWholePrankDayLiveEndsClosable) {
+  struct Case {
+    int impostorCountBefore;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {0,
+       {"ウッス！ジンニン様だ！\nおまえがあんまりグズグズしてるから\nモフは家出したみたいだぞ。",
+        "へえ。\nおまえ たろうっていう\n名前か。変な名前だな。",
+        "今日からオレさまが主人公だ。\nその名も「ジンニっぴ」だ。よろしくな。",
+        "オレ様はちょっと出かけてくるからな。\nたろう、しっかり留守番してろよ。"}},
+      {1,
+       {"ウッス！またまたジンニン様だ！\nおまえがあんまりモタモタしてるから\nモフはもう帰ってこないと言っていたぞ。",
+        "たしか たろうだったよな。\n変な名前だからおぼえてるぞ。\n感謝しろ。",
+        "今日からオレさまが主人公だ。\nその名も「ジンニっぴ」だ。よろしくな。",
+        "オレ様はちょっと出かけてくるからな。\nたろう、そうじでもしとけよ。"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.impostorCountBefore);
+    p.ImpostorCount = c.impostorCountBefore;
+    p.DayCount = 10 + 11 * c.impostorCountBefore;
+    p.Whereabouts = 2;
+    p.DiaryLength = 0;
+    p.AtWork = 1;  // the prank ends the work mode
+    p.WakeHour = 7, p.WakeMinute = 30;
+    TickAt(16, 7, 30);
+    ASSERT_EQ(p.PrankDay, 1);
+    EXPECT_EQ(CloseAnswer(), kConfirm);
+    TickAt(16, 9, 59);
+    EXPECT_EQ(p.Whereabouts, 0);
+    TickAt(16, 10, 0);
+    EXPECT_EQ(p.Whereabouts, 1);
+    EXPECT_EQ(p.AtWork, 0);
+    EXPECT_EQ(p.ImpostorCount, c.impostorCountBefore + 1);
+    EXPECT_FALSE(f.IsVisible("SigotoButton"));
+    ExpectImpostorLines(c.lines);
+    TickAt(16, 15, 0);
+    EXPECT_EQ(Speech(), kJinninOut);
+    ExpectReturnAt20();
+    EXPECT_EQ(DiaryCodes(p), (std::vector<int>{47, 2, 59, 3}));
+  }
+}
+
+TEST_F(PrankTest, NobodyPressesNextAndTheReturnStillEndsIt) {
+  TickAt(16, 7, 30);
+  TickAt(16, 10, 0);
+  EXPECT_EQ(CloseAnswer(), kNextRefusal);
+  ExpectReturnAt20();
+  EXPECT_EQ(p.PrankDay, 0);
+}
+
+TEST_F(PrankTest, APetWhoNeverGotOutIsNotReplaced) {
+  TickAt(16, 7, 30);
+  f.Show("MesNextButton");  // another sequence still waits at 10:00
+  TickAt(16, 10, 0);
+  EXPECT_EQ(p.Whereabouts, 0);
+  TickAt(16, 20, 0);
+  EXPECT_EQ(p.PrankDay, 0);
+  EXPECT_EQ(p.Impostor, 0);
+  EXPECT_EQ(CloseAnswer(), kConfirm);
+  // The day goes on: bedtime comes.
+  p.BedHour = 23, p.BedMinute = 40;
+  TickAt(16, 23, 40);
+  EXPECT_EQ(p.Whereabouts, 2);
+}
+
+// Saved asleep on the tenth day; the program starts on the eleventh.
+TEST_F(PrankTest, ThroughTheCatchUp) {
+  struct Case {
+    const char* name;
+    int hour;
+    bool nextShowingAtSave;
+    bool impostorSpeaks;
+  } cases[] = {
+      {"started before the outing", 9, false, false},
+      {"started while he is out", 12, false, true},
+      {"started after the return", 21, false, false},
+      {"a sequence waited at the save: no outing, no prank", 12, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakePlatform fp2;
+    Game g2(fp2);
+    g2.pet = p;
+    g2.pet.StartupState = 4;
+    g2.pet.ImpostorCount = 0;
+    fp2.At(2026, 6, 15, 23, 0);
+    g2.pet.SaveYear = fp2.clock.Year, g2.pet.SaveMonth = fp2.clock.Month, g2.pet.SaveDay = 15;
+    g2.pet.SaveHour = 23, g2.pet.SaveMinute = 0, g2.pet.SaveWeekday = fp2.clock.Weekday;
+    g2.form1->SetVisible("MesNextButton", c.nextShowingAtSave);
+    fp2.At(2026, 6, 16, c.hour, 0);
+    g2.ReadClock();
+    g2.pet.Night = c.hour >= 18 ? 1 : 0;
+    g2.Tick();
+    EXPECT_EQ(g2.pet.DayCount, 11);
+    if (c.nextShowingAtSave) g2.form1->Click("MesNextButton");
+    if (c.impostorSpeaks) {
+      EXPECT_EQ(g2.form1->Text("Label3"),
+                "ウッス！ジンニン様だ！\nおまえがあんまりグズグズしてるから\nモフは家出したみたいだぞ。");
+      for (int i = 0; i < 4; ++i) g2.form1->Click("MesNextButton");
+      EXPECT_EQ(g2.form1->Text("Label3"), kJinninOut);
+      EXPECT_EQ(fp2.title, "ジンニっぴ ");
+    } else {
+      EXPECT_EQ(g2.pet.Impostor, 0);
+    }
+    EXPECT_FALSE(g2.form1->IsVisible("MesNextButton"));
+    fp2.answers = {MsgResult::No};
+    EXPECT_FALSE(g2.MainCloseQuery());
+    ASSERT_FALSE(fp2.boxes.empty());
+    EXPECT_EQ(fp2.boxes.back().text, kConfirm);
+    // Whatever happened, the pet's day goes on to bedtime.
+    for (int hour : {20, 21}) {
+      fp2.At(2026, 6, 16, hour, hour == 20 ? 0 : g2.pet.NightBackMinute);
+      g2.pet.Night = 1;
+      g2.Tick();
+      g2.Tick();
+      if (g2.form1->IsVisible("MesNextButton")) g2.form1->Click("MesNextButton");
+    }
+    EXPECT_EQ(g2.pet.PrankDay, 0);
+    EXPECT_EQ(g2.pet.Impostor, 0);
+    g2.pet.BedHour = 23, g2.pet.BedMinute = 40;
+    fp2.At(2026, 6, 16, 23, 40);
+    g2.Tick();
+    EXPECT_EQ(g2.pet.Whereabouts, 2);
+  }
+}
+
+}  // namespace
+}  // namespace mofu
