@@ -1,10 +1,12 @@
-// mofuppi-save: prints a save file as text, field by field, with the diary.
+// mofuppi-save: prints a save file as text, field by field, with the diary;
+// with --password, what a password holds.
 #include <cstdio>
 #include <string>
 
 #include "core/sjis.h"
 #include "state/namecode.h"
 #include "state/savefile.h"
+#include "tools/password_report.h"
 
 using namespace mofu;
 
@@ -35,8 +37,14 @@ void PrintDiary(const std::array<uint8_t, kDiaryBytes>& log, int length) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--password") {
+    std::string report;
+    int rc = ReportPassword(argv[2], report);
+    std::fputs(report.c_str(), rc == 0 ? stdout : stderr);
+    return rc;
+  }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: mofuppi-save FILE\n");
+    std::fprintf(stderr, "usage: mofuppi-save FILE\n       mofuppi-save --password TEXT\n");
     return 2;
   }
   auto bytes = ReadBytes(argv[1]);
