@@ -13,6 +13,9 @@
 #include "games/study.h"
 #include "sim/calendar.h"
 #include "state/diary.h"
+#include "world/ending.h"
+#include "world/friend_nikki.h"
+#include "world/mofuman_nikki.h"
 #include "world/opening.h"
 
 namespace mofu {
@@ -25,7 +28,10 @@ Game::Game(Platform& platform, std::filesystem::path saveDir) : plat(platform), 
   cards = std::make_unique<TTranp>(*this);
   userWindow = std::make_unique<TUserWindow>(*this);
   nameInput = std::make_unique<TNameInput>(*this);
+  friendNikki = std::make_unique<TFNikki>(*this);
   running = std::make_unique<TRunRun>(*this);
+  mofumanNikki = std::make_unique<TMofumanNikki>(*this);
+  ending = std::make_unique<TEnding>(*this);
   eventWin = std::make_unique<TEventWin>(*this);
 
   // Centred on the screen.
@@ -37,8 +43,8 @@ Game::Game(Platform& platform, std::filesystem::path saveDir) : plat(platform), 
 Game::~Game() = default;
 
 std::vector<Form*> Game::Forms() const {
-  return {form1.get(),      form2.get(),     study.get(),   cards.get(),
-          userWindow.get(), nameInput.get(), running.get(), eventWin.get()};
+  return {form1.get(),       form2.get(),   study.get(),        cards.get(),  userWindow.get(),
+          nameInput.get(),   friendNikki.get(), running.get(), mofumanNikki.get(), ending.get(), eventWin.get()};
 }
 
 void Game::Warn(std::string_view text) {

@@ -20,6 +20,9 @@ class TUserWindow;
 class TStudy;
 class TTranp;
 class TRunRun;
+class TFNikki;
+class TMofumanNikki;
+class TEnding;
 class Form;
 
 constexpr const char* kCaption = "モフっぴ";
@@ -46,6 +49,9 @@ class Game {
   std::unique_ptr<TStudy> study;     // べんきょう
   std::unique_ptr<TTranp> cards;     // トランプ
   std::unique_ptr<TRunRun> running;  // うんどう
+  std::unique_ptr<TFNikki> friendNikki;
+  std::unique_ptr<TMofumanNikki> mofumanNikki;
+  std::unique_ptr<TEnding> ending;
 
   // Every window in creation order (the shell builds one widget per form).
   std::vector<Form*> Forms() const;

@@ -7,6 +7,9 @@
 #include "talk/care.h"
 #include "talk/conversation.h"
 #include "talk/meals.h"
+#include "world/ending.h"
+#include "world/friend_nikki.h"
+#include "world/mofuman_nikki.h"
 
 namespace mofu {
 
@@ -59,6 +62,9 @@ constexpr Entry kClicks[] = {
     {"ParagonButton", ParagonButtonClick},
     {"OkosuButton", OkosuButtonClick},
     {"PresentButton", PresentButtonClick},
+    {"ItemFriend", ItemFriendClick},
+    {"ItemMofuman", ItemMofumanClick},
+    {"ItemGold", ItemGoldClick},
 };
 
 }  // namespace
@@ -67,6 +73,8 @@ TForm1::TForm1(Game& g) : Form("TForm1", "モフっぴ", 312, 170), g_(g) {
   MinimizeBox = true;
 
   AddPicture("Image1", 8, 8, 64, 64, "ImageMofuH1");
+  // パラゴン's star flies off over the picture at the end of the battle.
+  AddPicture("HosiB", 12, 32, 13, 10, "HosiB").Visible = false;
 
   AddLabel("Label1", 96, 10, "なかよし");
   AddLabel("Label2", 98, 32, "スタミナ");
