@@ -193,6 +193,7 @@ void DrawPet(Game& g) {
   p.AnimPhase ^= 1;
   if (p.Whereabouts == 0 && (p.Stamina < 10 || p.Fullness < 3 || p.Insomnia != 0)) p.Expression = 2;
   if (const char* pic = PetPicture(p)) g.form1->SetPicture("Image1", pic);
+  DrawJourney(g);
   if (p.Expression == 2) p.Expression = 0;
 }
 

@@ -74,7 +74,9 @@ struct Pet {
   // Visits, journeys, games.
   int VisitTicks = 0;
   int PrankDay = 0;
-  int Paused = 0;
+  int Paused = 0;               // the battle's line, 1..14
+  int JourneyDayFlag = 0;       // the journey's 7:00 new day has run
+  int JourneyFail = 0;          // the last stage test: 0 passed, 1..10 why not, 11 the battle
   int VisitLine = 0, VisitAltCode = 0;
   int FriendArrival = 0;
   bool StudyOpen = false, CardsOpen = false, ExerciseOpen = false;

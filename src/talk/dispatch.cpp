@@ -6,6 +6,7 @@
 #include "talk/groups.h"
 #include "talk/meals.h"
 #include "talk/talk.h"
+#include "world/journey.h"
 
 namespace mofu {
 
@@ -24,6 +25,9 @@ constexpr Route kRoutes[] = {
     {60, 67, AnswerGroup},
     {70, 79, AnswerGroup},
     {140, 149, WokenGroup},
+    {34, 37, DepartureGroup},
+    {59, 59, DepartureGroup},
+    {160, 169, HomecomingGroup},
     {0, 9, Group0},
     {10, 19, Group1},
     {20, 29, Group2},

@@ -5,6 +5,7 @@
 #include "core/sjis.h"
 #include "talk/groups.h"
 #include "talk/talk.h"
+#include "world/journey.h"
 
 namespace mofu {
 
@@ -64,7 +65,10 @@ void Group8(Game& g, int code) {
       return;
     case 84:
       // With the scope the journey's own report takes this place.
-      Say(g, "　　　　　―――　外出中　―――\n―――　パラゴン城へ向かってます　―――");
+      if ((p.Items & kItemScope) && p.AtWork == 0)
+        JourneyReport(g);
+      else
+        Say(g, "　　　　　―――　外出中　―――\n―――　パラゴン城へ向かってます　―――");
       return;
     case 87:
       Say(g, std::string(kOut) + "\n- " + FriendName(g) + "さんのところに行ってます -");

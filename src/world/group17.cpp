@@ -6,6 +6,7 @@
 #include "sim/calendar.h"
 #include "talk/groups.h"
 #include "talk/talk.h"
+#include "world/journey.h"
 #include "world/prank.h"
 
 namespace mofu {
@@ -60,6 +61,7 @@ void Group17(Game& g, int code) {
     PrankLine(g);
     return;
   }
+  if (code == 179) return Victory(g);
   if (code == 177) {
     Say(g, "ねえねえ。\nさっき、ジンニン君がコソコソと\n帰っていったけど、なんだったのかな？");
     RescheduleVisit(g);

@@ -143,10 +143,12 @@ TEST_F(CareTest, SleepyRefusalsLeaveTheQuestionOpen) {
   }
 }
 
-TEST_F(CareTest, CastleButtonDropsTheQuestion) {
+TEST_F(CareTest, CastleButtonReplacesTheQuestion) {
   SayCode(g, 50);
   Press("ParagonButton");
-  EXPECT_FALSE(p.QuestionOpen);
+  EXPECT_TRUE(p.QuestionOpen);
+  EXPECT_EQ(p.YesCode, 34);
+  EXPECT_EQ(p.NoCode, 35);
   EXPECT_EQ(Beeps(), 1u);
 }
 

@@ -503,5 +503,70 @@ TEST_F(CatchUpTest, OnTheJourneyOnlyTheJourneyAndHungerGoOn) {
   EXPECT_EQ(Speech(), "　　　　　―――　外出中　―――\n―――　パラゴン城へ向かってます　―――");
 }
 
+TEST_F(CatchUpTest, AJourneyGoesOnThroughTheReplayAsItWouldLive) {
+  // The same pet, once replayed at start-up and once lived tick by tick.
+  struct Case {
+    const char* name;
+    int stage, stageHour, stageMinute, items, rain;
+    int saveDay, saveHour, nowDay, nowHour;
+    int journey, paused;  // at the end
+  } cases[] = {
+      {"rain at the sea before dawn", 1, 6, 40, 0, 1, 15, 5, 15, 10, 0, 0},
+      {"lost inside without the map, past midnight", 4, 23, 50, 0, 0, 15, 20, 16, 1, 0, 0},
+      {"the battle waits for つぎへ", 5, 3, 10, kItemCrystal | kItemMap, 0, 15, 22, 16, 4, 0, 1},
+      {"a new day at seven and two stages passed", 2, 10, 0, kItemMap, 0, 15, 5, 15, 20, 2, 0},
+  };
+  for (const Case& c : cases) {
+    FakePlatform lf, rf;
+    Game live(lf), replay(rf);
+    Pet start = OrdinaryPet();
+    start.Journey = 2, start.Whereabouts = 1;
+    start.JourneyStage = c.stage, start.StageHour = c.stageHour, start.StageMinute = c.stageMinute;
+    start.Items = c.items, start.RainTomorrow = c.rain;
+    start.Kashikosa = start.Power = start.Stamina = 90;
+    start.Fullness = 30;
+    start.DayCount = 5;
+    live.pet = start;
+    mofu::SavedAt(live, lf, 2026, 6, c.saveDay, c.saveHour, 0);
+    live.ReadClock();
+    live.pet.ShownHour = live.pet.Hour, live.pet.ShownMinute = live.pet.Minute;
+    live.form1->HideCareButtons();
+    replay.pet = live.pet;
+    replay.form1->HideCareButtons();
+
+    std::tm t{};
+    t.tm_year = 126, t.tm_mon = 5, t.tm_mday = c.saveDay, t.tm_hour = c.saveHour;
+    const time_t from = timegm(&t);
+    t.tm_mday = c.nowDay, t.tm_hour = c.nowHour;
+    const time_t to = timegm(&t);
+    for (time_t s = from + 60; s <= to; s += 60) {
+      std::tm m{};
+      gmtime_r(&s, &m);
+      lf.At(m.tm_year + 1900, m.tm_mon + 1, m.tm_mday, m.tm_hour, m.tm_min);
+      live.Tick();
+    }
+    mofu::StartAt(replay, rf, 2026, 6, c.nowDay, c.nowHour, 0);
+    CatchUp(replay);
+
+    const Pet& a = live.pet;
+    const Pet& b = replay.pet;
+    EXPECT_EQ(b.Journey, c.journey) << c.name;
+    EXPECT_EQ(b.Paused, c.paused) << c.name;
+    EXPECT_EQ(a.Journey, b.Journey) << c.name;
+    EXPECT_EQ(a.Paused, b.Paused) << c.name;
+    EXPECT_EQ(a.JourneyStage, b.JourneyStage) << c.name;
+    EXPECT_EQ(a.FarthestStage, b.FarthestStage) << c.name;
+    EXPECT_EQ(a.StageHour * 60 + a.StageMinute, b.StageHour * 60 + b.StageMinute) << c.name;
+    EXPECT_EQ(a.DayCount, b.DayCount) << c.name;
+    EXPECT_EQ(a.Whereabouts, b.Whereabouts) << c.name;
+    EXPECT_EQ(a.Stamina, b.Stamina) << c.name;
+    EXPECT_EQ(a.Kashikosa, b.Kashikosa) << c.name;
+    EXPECT_EQ(DiaryFrom(a), DiaryFrom(b)) << c.name;
+    // Under way the start-up greeting has the last word; at the end, the journey.
+    if (c.journey == 0) EXPECT_EQ(live.form1->Text("Label3"), replay.form1->Text("Label3")) << c.name;
+    EXPECT_EQ(live.form1->IsVisible("MesNextButton"), replay.form1->IsVisible("MesNextButton")) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace mofu

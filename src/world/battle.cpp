@@ -1,0 +1,130 @@
+// The battle at パラゴン城, line by line with つぎへ, and the victory.
+#include <string>
+
+#include "core/game.h"
+#include "core/tform1.h"
+#include "talk/talk.h"
+#include "world/journey.h"
+
+namespace mofu {
+
+namespace {
+
+constexpr uint32_t kRed = 0xFF0000;
+constexpr uint32_t kWindowText = 0;
+
+enum class Ink { Keep, Red, Normal };
+enum class Star { None, Place, Move, Hide };
+
+struct BattleLine {
+  const char* text = nullptr;  // nullptr keeps the line before; "{name}" is the user's name
+  const char* picture = nullptr;  // drawn into the pet's picture
+  Ink ink = Ink::Keep;
+  Star star = Star::None;
+};
+
+constexpr int kLines = 14;
+
+// The first time: パラゴン himself, red while he speaks.
+constexpr BattleLine kFirstBattle[kLines] = {
+    {"パラゴン！\nこの星を破壊なんかさせない！", "ImagePara5B"},
+    {"フハハハハ！\nおまえのようなチビに何ができる？", nullptr, Ink::Red},
+    {"ならば わが力を見せてやろう！\nくらえ、ほのおのいき～！！", "ParaEnd1"},
+    {"へっちゃらだよ！\nすいしょうのバリアーがあるもん！", nullptr, Ink::Normal},
+    {"な、なにぃ！？\nわがほのおがきかないだと！？", nullptr, Ink::Red},
+    {"ぐ、ぐぬぬぬ…\nあたまがクラクラする…", "ParaEnd2"},
+    {"グオオオオオ～～ッ！！！", "ParaEnd3"},
+    {"おのれ、こしゃくなチビめ…\nおぼえておれ～！\n"},
+    {"つぎはこうはいかんぞ～～！！\n"},
+    {nullptr, "ImageYoruA", Ink::Keep, Star::Place},
+    {nullptr, nullptr, Ink::Keep, Star::Move},
+    {nullptr, nullptr, Ink::Keep, Star::Move},
+    {"やったよ！\nパラゴンが逃げていったよ！", "ParaEnd4", Ink::Normal, Star::Hide},
+    {"さあ家へ帰ろう！\n{name}、喜ぶぞ～。"},
+};
+
+// Later times: the castle is empty, but someone is sitting on the throne.
+constexpr BattleLine kLaterBattle[kLines] = {
+    {"パラゴンはいないけど…\nあれ？", "ImageParaNin"},
+    {"あっ！ジンニン君だ！\nこんなところで何してるの？"},
+    {"ジンニン「フッフッフ。パラゴンなら\n          オレさまが追いはらってやったのさ。」"},
+    {"えっ？パラゴンをやっつけたのは\nぼくだよ！"},
+    {"ジンニン「細かいことは気にするな。\n          ぜ～んぶオレさまのおかげだ。」"},
+    {"なんだかへんだなあ…"},
+    {"ジンニン「さてと、オレさまは\n          いそがしいんだ。」"},
+    {"ちょっと待ってよ、ジンニン君！"},
+    {"ジンニン「じゃあな～！\n          あばよ～っ！」"},
+    {"あっ、行っちゃった…"},
+    {"もう！ジンニン君ってば、\nいつもこうなんだから！"},
+    {"？？？", "ParaEnd4"},
+    {"でも、ジンニン君はどうして\nこんなところにいたんだろう？"},
+    {"よくわかんないけど、家に帰ろうっと。"},
+};
+
+constexpr int kStarLeft = 12, kStarTop = 32;
+constexpr int kStarStepX = 16, kStarStepY = -8;
+
+std::string WithName(std::string text, const std::string& name) {
+  const std::string mark = "{name}";
+  if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), name);
+  return text;
+}
+
+}  // namespace
+
+void BattleStep(Game& g) {
+  Pet& p = g.pet;
+  TForm1& f = *g.form1;
+  if (p.Paused < 1 || p.Paused > kLines) return;
+  if (p.Paused == 1) {
+    p.AtWork = 0;
+    for (const char* b : {"KaiwaButton", "GohanButton", "AsobiButton", "UndouButton", "SigotoButton",
+                          "ParagonButton", "OkosuButton", "BenkyouButton"})
+      f.Hide(b);
+    f.Show("MesNextButton");
+  }
+  const BattleLine& line = ((p.Items & kItemMedal) ? kLaterBattle : kFirstBattle)[p.Paused - 1];
+  if (line.ink == Ink::Red) f.SetFontColor("Label3", kRed);
+  if (line.ink == Ink::Normal) f.SetFontColor("Label3", kWindowText);
+  switch (line.star) {
+    case Star::Place:
+      f.MoveComponent("HosiB", kStarLeft, kStarTop);
+      f.Show("HosiB");
+      break;
+    case Star::Move: {
+      const Component& star = f.C("HosiB");
+      f.MoveComponent("HosiB", star.Left + kStarStepX, star.Top + kStarStepY);
+      break;
+    }
+    case Star::Hide:
+      f.Hide("HosiB");
+      break;
+    case Star::None:
+      break;
+  }
+  if (line.picture) f.SetPicture("Image1", line.picture);
+  if (line.text) Say(g, WithName(line.text, p.UserName));
+}
+
+void Victory(Game& g) {
+  Pet& p = g.pet;
+  TForm1& f = *g.form1;
+  if (p.Cleared) {
+    Say(g, "ただいま！\nやっぱりパラゴンはいなかったよ。");
+    p.Expression = 1;
+    return;
+  }
+  p.Cleared = 1;
+  f.Show("Cnf3");
+  Say(g, p.UserName + "！パラゴンに勝ったよ！\n今まで本当にありがとう！！！");
+  f.SetCaption("ParamUpLabel", "「くんしょう」をてにいれた！");
+  f.Show("ParamUpLabel");
+  p.Items |= kItemMedal;
+  f.Show("ItemGold");
+  g.PushDiary(28);
+  f.Show("N5");
+  p.Expression = 1;
+  g.PlaySe(2);
+}
+
+}  // namespace mofu
