@@ -21,5 +21,7 @@ struct Scene {
 
 // Scenes of every window, in gallery order. Subsystems add theirs in gallery_scenes*.cpp.
 std::vector<Scene> GalleryScenes();
+// The journey, the battle, the ending and the diaries.
+std::vector<Scene> WorldScenes();
 
 }  // namespace mofu

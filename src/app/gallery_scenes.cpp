@@ -165,6 +165,7 @@ std::vector<Scene> GalleryScenes() {
                         for (int i = 0; i < steps && g.pet.ExerciseOpen; ++i) g.running->TimerFired("Timer1");
                       },
                       running});
+  for (Scene& w : WorldScenes()) s.push_back(std::move(w));
   return s;
 }
 

@@ -1,0 +1,151 @@
+// The castle journey, the battle, the ending and both diaries.
+#include <string>
+
+#include "app/gallery.h"
+#include "core/game.h"
+#include "core/tform1.h"
+#include "state/diary.h"
+#include "talk/care.h"
+#include "world/ending.h"
+#include "world/friend_nikki.h"
+#include "world/journey.h"
+#include "world/mofuman_nikki.h"
+
+namespace mofu {
+
+namespace {
+
+ClockFields At(int hour, int minute) { return ClockFields{0, minute, hour, 16, 11, 126, 3}; }
+
+Form& Main(Game& g) { return *g.form1; }
+
+// The pet on his way, just before the test of `stage`, due now.
+void OnTheWay(Game& g, int stage, int items) {
+  Pet& p = g.pet;
+  p.Items = items;
+  p.Journey = 2;
+  p.Whereabouts = 1;
+  p.JourneyStage = stage;
+  p.StageHour = p.Hour;
+  p.StageMinute = p.Minute;
+  g.form1->HideCareButtons();
+}
+
+// Plays the battle up to `line`.
+void BattleTo(Game& g, int line, int items) {
+  Pet& p = g.pet;
+  p.Kashikosa = p.Power = p.Stamina = 95;
+  OnTheWay(g, 5, items | kItemMap | kItemCrystal);
+  g.pet.IdleCountdown = 30;
+  g.Tick();
+  for (int i = 1; i < line; ++i) g.form1->Click("MesNextButton");
+}
+
+// A diary of `days` days, the last one full, written as the pet lives them.
+void WriteDiary(Pet& p, int days) {
+  p.DiaryLog.fill(0xFF);
+  p.DiaryLength = 0;
+  static constexpr int kDay[] = {47, 37, 2, 32, 3, 40, 4, 50, 46};
+  for (int d = 0; d < days; ++d) {
+    p.DiaryToday = 0;
+    const int entries = d == days - 1 ? 15 : (d % 3 == 0 ? 9 : 4);
+    for (int e = 0; e < entries; ++e) {
+      const int code = e < 9 ? kDay[(e + d) % 9] : 5 + e;
+      PushDiaryAt(p, DiaryStamp{126, 11, 1 + d, (1 + d) % 7, d % 4 == 1, 7 + e, (e * 7 + d) % 60}, code);
+    }
+  }
+}
+
+Scene DiaryScene(std::string name, int days, int page) {
+  return Scene{std::move(name), At(21, 0),
+               [days, page](Game& g) {
+                 WriteDiary(g.pet, days);
+                 g.pet.Items |= kItemMofuDiary;
+                 ItemMofumanClick(g);
+                 if (page >= 0) {
+                   g.mofumanNikki->SetValue("NikkiBar", page);
+                   g.mofumanNikki->ValueChanged("NikkiBar", page);
+                 }
+               },
+               [](Game& g) -> Form& { return *g.mofumanNikki; }};
+}
+
+Scene FriendDiaryScene(std::string name, int level, int visitHour, int visitMinute, int visitor) {
+  return Scene{std::move(name), At(9, 30),
+               [=](Game& g) {
+                 Pet& p = g.pet;
+                 p.FriendDiaryLevel = level;
+                 p.FriendDiaryUsedToday = 1;
+                 p.VisitHour = visitHour;
+                 p.VisitMinute = visitMinute;
+                 p.TodayVisitor = visitor;
+                 p.KokkoVisits = 1;
+                 ItemFriendClick(g);
+               },
+               [](Game& g) -> Form& { return *g.friendNikki; }};
+}
+
+}  // namespace
+
+std::vector<Scene> WorldScenes() {
+  std::vector<Scene> s;
+  s.push_back(Scene{"journey-question", At(10, 0), [](Game& g) { ParagonButtonClick(g); }, Main});
+  struct Stage {
+    const char* name;
+    int stage, items, rain;
+  } stages[] = {
+      {"journey-stage1", 1, 0, 0},           {"journey-stage1-rain", 1, 0, 1},
+      {"journey-stage2", 2, 0, 0},           {"journey-stage3", 3, 0, 0},
+      {"journey-stage4-map", 4, kItemMap, 0}, {"journey-stage4-lost", 4, 0, 0},
+      {"journey-stage5", 5, 0, 0},           {"journey-stage5-crystal", 5, kItemCrystal, 0},
+  };
+  for (const Stage& st : stages)
+    s.push_back(Scene{st.name, At(13, 0),
+                      [st](Game& g) {
+                        OnTheWay(g, st.stage, kItemScope | st.items);
+                        g.pet.StageHour = -1;
+                        g.pet.Journey = 1;
+                        g.pet.RainTomorrow = st.rain;
+                        g.pet.IdleCountdown = 30;
+                        g.Tick();
+                      },
+                      Main});
+  s.push_back(Scene{"journey-failed", At(15, 30),
+                    [](Game& g) {
+                      g.pet.Kashikosa = 55;
+                      OnTheWay(g, 3, kItemScope);
+                      g.pet.Power = 80;
+                      g.Tick();
+                    },
+                    Main});
+  for (int line : {1, 6, 11, 13})
+    s.push_back(Scene{"battle-line" + std::to_string(line), At(18, 30), [line](Game& g) { BattleTo(g, line, 0); },
+                      Main});
+  s.push_back(Scene{"battle-victory", At(18, 30),
+                    [](Game& g) {
+                      BattleTo(g, 14, 0);
+                      g.form1->Click("MesNextButton");
+                    },
+                    Main});
+  s.push_back(Scene{"battle-empty-castle", At(18, 30), [](Game& g) { BattleTo(g, 3, kItemMedal); }, Main});
+  s.push_back(Scene{"ending", At(18, 40),
+                    [](Game& g) {
+                      g.pet.Items |= kItemMedal;
+                      ItemGoldClick(g);
+                    },
+                    [](Game& g) -> Form& { return *g.ending; }});
+
+  s.push_back(DiaryScene("diary-one-day", 1, -1));
+  s.push_back(DiaryScene("diary-first-page", 6, 0));
+  s.push_back(DiaryScene("diary-busy-page", 6, 3));
+  s.push_back(DiaryScene("diary-last-page", 6, -1));
+  s.push_back(FriendDiaryScene("friends-diary-level0", 0, 13, 57, 5));
+  s.push_back(FriendDiaryScene("friends-diary-level1-night", 1, 2, 10, 5));
+  s.push_back(FriendDiaryScene("friends-diary-level2", 2, 16, 20, 5));
+  s.push_back(FriendDiaryScene("friends-diary-level3", 3, 13, 57, 5));
+  s.push_back(FriendDiaryScene("friends-diary-stranger", 3, 13, 28, 3));
+  s.push_back(FriendDiaryScene("friends-diary-nobody", 2, -1, 0, 5));
+  return s;
+}
+
+}  // namespace mofu
