@@ -353,6 +353,20 @@ TEST_F(CatchUpTest, SkippingQuietMinutesGivesThePetAPlainReplayGives) {
     start.FriendTrip = next(6) == 0 ? 1 : 0;
     start.Whereabouts = next(4);
     start.DayCount = next(40);
+    // Every third pet is on the journey, at any stage, with any items; its own
+    // draws leave the other pets as they were.
+    uint32_t js = 99991u * (round + 1);
+    auto jnext = [&](int n) {
+      js = js * 1664525u + 1013904223u;
+      return static_cast<int>((js >> 8) % static_cast<uint32_t>(n));
+    };
+    if (round % 3 == 1) {
+      start.Journey = 2, start.Whereabouts = 1, start.FriendTrip = 0;
+      start.JourneyStage = 1 + jnext(5);
+      start.StageHour = jnext(24), start.StageMinute = jnext(60);
+      start.Items = jnext(256);
+      start.Kashikosa = 40 + jnext(61), start.Power = 40 + jnext(61), start.Stamina = 40 + jnext(61);
+    }
     const int y = 2020 + next(8), mo = 1 + next(12), d = 1 + next(28), h = next(24), mi = next(60);
     a.At(y, mo, d, h, mi);
     start.SaveYear = a.clock.Year, start.SaveMonth = a.clock.Month, start.SaveDay = d;
