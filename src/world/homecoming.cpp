@@ -1,4 +1,6 @@
 // Group 16: the pet back early from the journey, with his excuse and what it cost.
+#include <iterator>
+
 #include "core/game.h"
 #include "core/tform1.h"
 #include "talk/talk.h"
