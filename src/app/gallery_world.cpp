@@ -94,10 +94,14 @@ std::vector<Scene> WorldScenes() {
     const char* name;
     int stage, items, rain;
   } stages[] = {
-      {"journey-stage1", 1, 0, 0},           {"journey-stage1-rain", 1, 0, 1},
-      {"journey-stage2", 2, 0, 0},           {"journey-stage3", 3, 0, 0},
-      {"journey-stage4-map", 4, kItemMap, 0}, {"journey-stage4-lost", 4, 0, 0},
-      {"journey-stage5", 5, 0, 0},           {"journey-stage5-crystal", 5, kItemCrystal, 0},
+      {"journey-stage1", 1, 0, 0},
+      {"journey-stage1-rain", 1, 0, 1},
+      {"journey-stage2", 2, 0, 0},
+      {"journey-stage3", 3, 0, 0},
+      {"journey-stage4-map", 4, kItemMap, 0},
+      {"journey-stage4-lost", 4, 0, 0},
+      {"journey-stage5", 5, 0, 0},
+      {"journey-stage5-crystal", 5, kItemCrystal, 0},
   };
   for (const Stage& st : stages)
     s.push_back(Scene{st.name, At(13, 0),
@@ -119,8 +123,8 @@ std::vector<Scene> WorldScenes() {
                     },
                     Main});
   for (int line : {1, 6, 11, 13})
-    s.push_back(Scene{"battle-line" + std::to_string(line), At(18, 30), [line](Game& g) { BattleTo(g, line, 0); },
-                      Main});
+    s.push_back(
+        Scene{"battle-line" + std::to_string(line), At(18, 30), [line](Game& g) { BattleTo(g, line, 0); }, Main});
   s.push_back(Scene{"battle-victory", At(18, 30),
                     [](Game& g) {
                       BattleTo(g, 14, 0);

@@ -17,7 +17,7 @@ enum class Ink { Keep, Red, Normal };
 enum class Star { None, Place, Move, Hide };
 
 struct BattleLine {
-  const char* text = nullptr;  // nullptr keeps the line before; "{name}" is the user's name
+  const char* text = nullptr;     // nullptr keeps the line before; "{name}" is the user's name
   const char* picture = nullptr;  // drawn into the pet's picture
   Ink ink = Ink::Keep;
   Star star = Star::None;
@@ -78,8 +78,8 @@ void BattleStep(Game& g) {
   if (p.Paused < 1 || p.Paused > kLines) return;
   if (p.Paused == 1) {
     p.AtWork = 0;
-    for (const char* b : {"KaiwaButton", "GohanButton", "AsobiButton", "UndouButton", "SigotoButton",
-                          "ParagonButton", "OkosuButton", "BenkyouButton"})
+    for (const char* b : {"KaiwaButton", "GohanButton", "AsobiButton", "UndouButton", "SigotoButton", "ParagonButton",
+                          "OkosuButton", "BenkyouButton"})
       f.Hide(b);
     f.Show("MesNextButton");
   }

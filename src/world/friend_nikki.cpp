@@ -87,8 +87,8 @@ TFNikki::TFNikki(Game& g) : Form("TFNikki", "ともだちにっき", 200, 140), 
   AddLabel("Label2", 40, 14, "").Visible = false;
   const char* hints[] = {"ともだちにっきレベル１", "ともだちにっきレベル２", "ともだちにっきレベル３"};
   for (int i = 0; i < 3; ++i) {
-    auto& level = AddPicture("NLevel" + std::to_string(i + 1), 140 + 18 * i, 114, 16, 16,
-                             "NLevel" + std::to_string(i + 1));
+    auto& level =
+        AddPicture("NLevel" + std::to_string(i + 1), 140 + 18 * i, 114, 16, 16, "NLevel" + std::to_string(i + 1));
     level.Hint = hints[i];
     level.Visible = false;
   }
@@ -105,9 +105,8 @@ void TFNikki::ShowLevel() {
 void TFNikki::FormShow() {
   Pet& p = g_.pet;
   g_.CenterOnMain(*this, false);
-  SetCaption("Label2", p.Whereabouts == 2 && p.Hour != 0
-                           ? "この時間は\n だれもこない\n  みたいです\n\n　ざんねん…"
-                           : "きょうはだれも\nこないようです\n\n　ざんねん…");
+  SetCaption("Label2", p.Whereabouts == 2 && p.Hour != 0 ? "この時間は\n だれもこない\n  みたいです\n\n　ざんねん…"
+                                                         : "きょうはだれも\nこないようです\n\n　ざんねん…");
   ShowLevel();
   for (const Visitor& v : kVisitors) Hide(v.picture);
   Hide(kStranger);

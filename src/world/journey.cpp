@@ -108,8 +108,7 @@ void JourneyTick(Game& g) {
     const int stage = p.JourneyStage;
     p.JourneyStage += 1;
     p.JourneyFail = StageTest(p, stage);
-    if ((p.JourneyFail == 0 || p.JourneyFail == kBattle) && stage >= 1 && stage <= 5)
-      g.PushDiary(kPassedDiary[stage]);
+    if ((p.JourneyFail == 0 || p.JourneyFail == kBattle) && stage >= 1 && stage <= 5) g.PushDiary(kPassedDiary[stage]);
     if (Watching(p)) JourneyReport(g);
     if (p.JourneyFail != 0) EndJourney(g);
   }

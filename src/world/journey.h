@@ -22,8 +22,8 @@ int StageTest(Pet& p, int stage);
 void BattleStep(Game& g);
 
 // Message groups.
-void DepartureGroup(Game& g, int code);  // 59 and 34..37: asking to leave
-void HomecomingGroup(Game& g, int code); // 160..169: back early, with the excuse
-void Victory(Game& g);                   // 179
+void DepartureGroup(Game& g, int code);   // 59 and 34..37: asking to leave
+void HomecomingGroup(Game& g, int code);  // 160..169: back early, with the excuse
+void Victory(Game& g);                    // 179
 
 }  // namespace mofu

@@ -51,8 +51,7 @@ TEST(DiaryPage, EntriesReadAsTheWindowShowsThem) {
       {"two-digit hour and minute, a few entries spaced out",
        {{13, 40, 2}, {21, 0, 46}},
        "13:40     遊びに出発！\n\n21:00     おやすみなさい…\n\n"},
-      {"seven entries are still spaced out", std::vector<At>(7, {10, 10, 3}),
-       Lines(7, "10:10     帰ってきたよ\n\n")},
+      {"seven entries are still spaced out", std::vector<At>(7, {10, 10, 3}), Lines(7, "10:10     帰ってきたよ\n\n")},
       {"eight entries are one a line", std::vector<At>(8, {10, 10, 3}), Lines(8, "10:10     帰ってきたよ\n")},
       {"a code without text keeps its time", {{0, 0, 29}}, " 0:00     \n\n"},
       {"the fifteenth entry closes the page", std::vector<At>(15, {23, 59, 12}),
@@ -68,11 +67,19 @@ TEST(DiaryPage, EntriesReadAsTheWindowShowsThem) {
 TEST(DiaryPage, EveryEventCodeHasItsText) {
   // A few codes across the table, and the names that follow it.
   const std::pair<int, const char*> cases[] = {
-      {2, "遊びに出発！"},   {12, "パラゴン城へ！"},  {28, "くんしょうを手にいれたよ！！！"},
-      {32, "キュンちゃんがあそびにきたよ！"},     {53, "おこづかいでパインをたべたよ"},
-      {66, "オニオン君があそびにきたよ！"},       {68, "日記のページがないのでおしまい"},
-      {69, "日"},            {75, "土"},             {76, "はれ"},
-      {77, "あめ"},          {0, ""},                {31, ""},
+      {2, "遊びに出発！"},
+      {12, "パラゴン城へ！"},
+      {28, "くんしょうを手にいれたよ！！！"},
+      {32, "キュンちゃんがあそびにきたよ！"},
+      {53, "おこづかいでパインをたべたよ"},
+      {66, "オニオン君があそびにきたよ！"},
+      {68, "日記のページがないのでおしまい"},
+      {69, "日"},
+      {75, "土"},
+      {76, "はれ"},
+      {77, "あめ"},
+      {0, ""},
+      {31, ""},
   };
   for (auto [code, text] : cases) EXPECT_STREQ(DiaryText[code], text) << code;
 }
@@ -185,11 +192,11 @@ TEST(FriendDiaryTime, WordsByLevel) {
     int level, hour, minute;
     const char* words;
   } cases[] = {
-      {0, 11, 59, "午前中に"}, {0, 12, 0, "午後に"},   {1, 0, 10, "夜中に"},    {1, 3, 59, "夜中に"},
-      {1, 4, 0, "朝に"},       {1, 11, 0, "朝に"},     {1, 12, 0, "昼に"},      {1, 14, 59, "昼に"},
-      {1, 15, 0, "夕方に"},    {1, 18, 0, "夕方に"},   {1, 19, 0, "夜に"},      {2, 7, 45, "7時すぎに"},
-      {3, 13, 57, "14時ごろ"}, {3, 13, 28, "13時30分ごろ"}, {3, 13, 25, "13時20分ごろ"},
-      {3, 23, 58, "0時ごろ"},  {3, 9, 6, "9時10分ごろ"},
+      {0, 11, 59, "午前中に"},  {0, 12, 0, "午後に"},        {1, 0, 10, "夜中に"},        {1, 3, 59, "夜中に"},
+      {1, 4, 0, "朝に"},        {1, 11, 0, "朝に"},          {1, 12, 0, "昼に"},          {1, 14, 59, "昼に"},
+      {1, 15, 0, "夕方に"},     {1, 18, 0, "夕方に"},        {1, 19, 0, "夜に"},          {2, 7, 45, "7時すぎに"},
+      {3, 13, 57, "14時ごろ"},  {3, 13, 28, "13時30分ごろ"}, {3, 13, 25, "13時20分ごろ"}, {3, 23, 58, "0時ごろ"},
+      {3, 9, 6, "9時10分ごろ"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(FriendDiaryTime(c.level, c.hour, c.minute), c.words) << c.level << " " << c.hour << ":" << c.minute;
@@ -200,8 +207,8 @@ TEST(FriendDiaryLevel, OneStepADayAfterEnoughReadings) {
     int level, uses, usedToday;
     int level2, uses2;
   } cases[] = {
-      {0, 0, 0, 0, 1},   {0, 1, 0, 1, 2},   {1, 5, 0, 2, 6},   {1, 4, 0, 1, 5},  {2, 14, 0, 3, 15},
-      {2, 13, 0, 2, 14}, {3, 40, 0, 3, 15}, {0, 1, 1, 0, 1},   {2, 30, 0, 3, 31},
+      {0, 0, 0, 0, 1},   {0, 1, 0, 1, 2},   {1, 5, 0, 2, 6}, {1, 4, 0, 1, 5},   {2, 14, 0, 3, 15},
+      {2, 13, 0, 2, 14}, {3, 40, 0, 3, 15}, {0, 1, 1, 0, 1}, {2, 30, 0, 3, 31},
   };
   for (const Case& c : cases) {
     Pet p;

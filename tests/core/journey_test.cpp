@@ -161,8 +161,8 @@ TEST(StageTiming, ThreeAndAHalfToFourHoursAhead) {
     int hour, minute, draw;
     int stageHour, stageMinute;
   } cases[] = {
-      {12, 0, 0, 15, 30}, {12, 1, 28, 15, 59}, {12, 2, 28, 16, 1}, {12, 30, 0, 16, 1}, {22, 45, 28, 2, 43}, {20, 29, 0, 23, 59},
-      {20, 30, 0, 0, 1},
+      {12, 0, 0, 15, 30},  {12, 1, 28, 15, 59}, {12, 2, 28, 16, 1}, {12, 30, 0, 16, 1},
+      {22, 45, 28, 2, 43}, {20, 29, 0, 23, 59}, {20, 30, 0, 0, 1},
   };
   for (const Case& c : cases) {
     FakePlatform fp;

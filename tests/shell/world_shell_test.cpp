@@ -60,9 +60,7 @@ struct WorldShell {
     QTest::mouseClick(item, Qt::LeftButton);
     plat.SyncAll();
   }
-  QString Text(Form& f, const char* label) {
-    return qobject_cast<QLabel*>(Widget(f).ComponentWidget(label))->text();
-  }
+  QString Text(Form& f, const char* label) { return qobject_cast<QLabel*>(Widget(f).ComponentWidget(label))->text(); }
 };
 
 TEST(WorldShell, TheScrollBarTurnsTheDiarysPages) {
@@ -100,12 +98,13 @@ TEST(WorldShell, EveryPictureTheNewWindowsNameExists) {
   WorldShell s;
   for (Form* f : {static_cast<Form*>(s.game->mofumanNikki.get()), static_cast<Form*>(s.game->friendNikki.get()),
                   static_cast<Form*>(s.game->ending.get()), static_cast<Form*>(s.game->form1.get())})
-    for (const Component& c : f->Components())
-      if (c.kind == Kind::Picture || c.kind == Kind::PictureButton)
-        EXPECT_TRUE(Pictures().Exists(QString::fromStdString(c.Picture))) << f->Name() << " " << c.Picture;
-  for (const char* journey : {"ImagePara1A", "ImagePara1B", "ImagePara2", "ImagePara3", "ImagePara4A",
-                              "ImagePara4B", "ImagePara5", "ImagePara5B", "ParaEnd1", "ParaEnd2", "ParaEnd3",
-                              "ParaEnd4", "ImageParaNin", "ImageYoruA"})
+    for (const Component& c : f->Components()) {
+      if (c.kind != Kind::Picture && c.kind != Kind::PictureButton) continue;
+      EXPECT_TRUE(Pictures().Exists(QString::fromStdString(c.Picture))) << f->Name() << " " << c.Picture;
+    }
+  for (const char* journey :
+       {"ImagePara1A", "ImagePara1B", "ImagePara2", "ImagePara3", "ImagePara4A", "ImagePara4B", "ImagePara5",
+        "ImagePara5B", "ParaEnd1", "ParaEnd2", "ParaEnd3", "ParaEnd4", "ImageParaNin", "ImageYoruA"})
     EXPECT_TRUE(Pictures().Exists(journey)) << journey;
 }
 
