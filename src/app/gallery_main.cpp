@@ -103,6 +103,7 @@ void ContactSheet(const QString& out, int scale) {
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  AddAssetRoot(MOFUPPI_TREE_ASSETS);
   QFont font("IPAPGothic");
   font.setPixelSize(12);
   app.setFont(font);

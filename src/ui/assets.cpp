@@ -10,14 +10,22 @@ namespace mofu {
 
 namespace {
 const char* const kSubfolders[] = {"", "pictures", "music", "sounds", "help", "icons"};
+
+QStringList& ExtraRoots() {
+  static QStringList roots;
+  return roots;
 }
+}  // namespace
+
+void AddAssetRoot(const QString& root) { ExtraRoots() << root; }
 
 QStringList AssetFolders() {
-  QStringList roots;
-  if (qEnvironmentVariableIsSet("MOFUPPI_DATA")) roots << qEnvironmentVariable("MOFUPPI_DATA");
-  roots << QCoreApplication::applicationDirPath() + "/../share/mofuppi";
-  roots << QStringLiteral(MOFUPPI_INSTALLED_ASSETS);
+  QStringList roots = ExtraRoots();
+  roots << QCoreApplication::applicationDirPath() + "/" MOFUPPI_DATA_FROM_BIN;
+  roots << QStringLiteral(MOFUPPI_DATA_DIR);
+#ifdef MOFUPPI_SOURCE_ASSETS
   roots << QStringLiteral(MOFUPPI_SOURCE_ASSETS);
+#endif
   QStringList out;
   for (const QString& r : roots)
     for (const char* sub : kSubfolders) {

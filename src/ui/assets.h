@@ -7,8 +7,12 @@
 
 namespace mofu {
 
-// The folders searched after the working directory, in order.
+// The folders searched after the working directory, in order: any added
+// root, then the installed data folder.
 QStringList AssetFolders();
+// The gallery and the tests draw the pictures of the tree they were built from.
+// Call before the first lookup.
+void AddAssetRoot(const QString& root);
 // The full path of a file, or an empty string when there is none.
 QString FindAsset(const QString& name);
 

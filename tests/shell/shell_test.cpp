@@ -154,5 +154,6 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
+  mofu::AddAssetRoot(MOFUPPI_TREE_ASSETS);
   return RUN_ALL_TESTS();
 }

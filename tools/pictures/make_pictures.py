@@ -1,18 +1,20 @@
 #!/usr/bin/env python3
 """Build every picture of モフっぴ from shared layers.
 
-    python3 tools/pictures/make_pictures.py [--only NAME,...]
+    python3 tools/pictures/make_pictures.py [--only NAME,...] [--out DIR]
 
 Reads tools/pictures/pictures.tsv (name, width, height, frame, layers,
 description), draws each picture from its layers and writes
 assets/pictures/<name>.svg plus assets/pictures/pictures.tsv. The program
-icon goes to assets/icons/ (PNG sizes need rsvg-convert).
+icon goes to assets/icons/ (PNG sizes need rsvg-convert). --out writes
+DIR/pictures and DIR/icons instead of the ones under assets/.
 
 Layer calls in the table are separated by ';' and written as
 `layer:arg,arg,key=value`. Layers are Python functions registered with
 @layer in the modules imported below.
 """
 
+import argparse
 import os
 import re
 import shutil
@@ -142,9 +144,15 @@ def write_icons():
 
 
 def main(argv):
-    only = None
-    if len(argv) > 2 and argv[1] == "--only":
-        only = set(argv[2].split(","))
+    global OUT, ICONS
+    ap = argparse.ArgumentParser(description="picture table -> SVG files")
+    ap.add_argument("--only", help="comma-separated picture names")
+    ap.add_argument("--out", help="assets folder to write into")
+    args = ap.parse_args(argv[1:])
+    only = set(args.only.split(",")) if args.only else None
+    if args.out:
+        OUT = os.path.join(args.out, "pictures")
+        ICONS = os.path.join(args.out, "icons")
     rows = read_table()
     os.makedirs(OUT, exist_ok=True)
     for row in rows:

@@ -1,0 +1,41 @@
+# Where an installed モフっぴ puts its files, and the Debian package.
+
+set(MOFUPPI_APP_ID jp.example.mofuppi)
+
+install(TARGETS mofuppi mofuppi-save RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY assets/pictures assets/music assets/sounds assets/help assets/icons
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/mofuppi
+  PATTERN pictures.tsv EXCLUDE)
+
+# Launcher, menu icon and software-centre entry.
+install(FILES data/${MOFUPPI_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES data/${MOFUPPI_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size 16 32 48 64 128)
+  install(FILES assets/icons/mofuppi-${size}.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME mofuppi.png)
+endforeach()
+install(FILES assets/icons/mofuppi.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME mofuppi)
+set(CPACK_PACKAGE_VENDOR "Mofuppi team")
+set(CPACK_PACKAGE_CONTACT "Mofuppi team <mofuppi@example.jp>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop pet who lives by the computer's clock")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "desktop pet who lives by the computer's clock
+ A little boy with a rocket on his back lives in a small window by the
+ clock: he wakes up, plays, walks his dog, gets hungry, waters his flower,
+ talks with the user and goes to bed, and lives on while the program is
+ closed. Friends exchange their pets by hand-copied passwords.
+ The interface is in Japanese.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://mofuppi.example.jp/")
+# Libraries come from dpkg-shlibdeps; the font, the soundfont and the SVG
+# plugin are loaded at run time, so they are named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, libqt6svg6, timgm6mb-soundfont | fluid-soundfont-gm")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)
