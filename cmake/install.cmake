@@ -3,9 +3,11 @@
 set(MOFUPPI_APP_ID jp.example.mofuppi)
 
 install(TARGETS mofuppi mofuppi-save RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY assets/pictures assets/music assets/sounds assets/help assets/icons
+install(DIRECTORY assets/pictures assets/music assets/sounds assets/help
   DESTINATION ${CMAKE_INSTALL_DATADIR}/mofuppi
   PATTERN pictures.tsv EXCLUDE)
+# The windows' own icon.
+install(FILES assets/icons/mofuppi.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/mofuppi/icons)
 
 # Launcher, menu icon and software-centre entry.
 install(FILES data/${MOFUPPI_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "core/game.h"
+#include "ui/desktop.h"
 #include "ui/qtplatform.h"
 
 namespace {
@@ -66,8 +67,9 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  int scale = qEnvironmentVariableIntValue("MOFUPPI_SCALE");
-  mofu::QtPlatform platform(scale);
+  // Files are looked up in the pet's folder first, as in the working directory.
+  QDir::setCurrent(mofu::PetFolder());
+  mofu::QtPlatform platform(mofu::DisplaySize());
   mofu::Game game(platform, QDir::currentPath().toStdString());
   platform.Attach(game);
 

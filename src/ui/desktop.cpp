@@ -1,0 +1,92 @@
+#include "ui/desktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QtMath>
+
+namespace mofu {
+
+namespace {
+const char kEntryName[] = "jp.example.mofuppi.desktop";
+
+// Desktop entry values escape backslashes and line breaks.
+QString Escaped(QString value) { return value.replace('\\', "\\\\").replace('\n', "\\n"); }
+
+// Exec quotes the program for spaces, escapes what a shell would expand, and
+// doubles % (field codes); then the value is escaped like any other.
+QString ExecValue(const QString& program) {
+  QString s = program;
+  for (const char* c : {"\\", "\"", "`", "$"}) s.replace(c, QString("\\") + c);
+  s.replace('%', "%%");
+  return Escaped('"' + s + '"');
+}
+
+QSettings UserSettings() { return QSettings(QSettings::IniFormat, QSettings::UserScope, "mofuppi", "mofuppi"); }
+}  // namespace
+
+QString ChoosePetFolder(const QString& workingDir, const QString& dataHome) {
+  const QDir here(workingDir);
+  if (here.exists("Mofuppi.sav") || here.exists("Mofuppi.sav.bak")) return workingDir;
+  if (dataHome.isEmpty()) return workingDir;
+  const QString home = QDir::cleanPath(dataHome + "/mofuppi");
+  if (!QDir().mkpath(home) || !QFileInfo(home).isDir()) return workingDir;
+  return home;
+}
+
+QString PetFolder() {
+  return ChoosePetFolder(QDir::currentPath(), QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+}
+
+QString AutostartEntryPath() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/autostart/" + kEntryName;
+}
+
+bool AutostartOn() {
+  QSettings entry(AutostartEntryPath(), QSettings::IniFormat);
+  if (!QFileInfo(AutostartEntryPath()).isFile()) return false;
+  // A session manager switches an entry off by marking it hidden.
+  return entry.value("Desktop Entry/Hidden").toString() != "true";
+}
+
+bool SetAutostart(bool on, const QString& program, const QString& petFolder) {
+  const QString path = AutostartEntryPath();
+  if (!on) return !QFileInfo::exists(path) || QFile::remove(path);
+  if (!QDir().mkpath(QFileInfo(path).path())) return false;
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  const QString text = QString(
+                           "[Desktop Entry]\n"
+                           "Type=Application\n"
+                           "Name=Mofuppi\n"
+                           "Name[ja]=モフっぴ\n"
+                           "Comment=Starts the desktop pet with the session\n"
+                           "Comment[ja]=ログインしたらモフっぴを起動します\n"
+                           "Exec=%1\n"
+                           "Path=%2\n"
+                           "Icon=mofuppi\n"
+                           "Terminal=false\n"
+                           "X-GNOME-Autostart-enabled=true\n")
+                           .arg(ExecValue(program), Escaped(petFolder));
+  f.write(text.toUtf8());
+  return f.commit();
+}
+
+int DisplaySize() {
+  const int forced = qEnvironmentVariableIntValue("MOFUPPI_SCALE");
+  if (forced >= 1) return forced;
+  const int saved = UserSettings().value("display/size").toInt();
+  if (saved >= 1 && saved <= 3) return saved;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int density = screen ? qRound(screen->logicalDotsPerInch() / 96.0) : 1;
+  return qBound(1, density, 3);
+}
+
+void SaveDisplaySize(int size) { UserSettings().setValue("display/size", qBound(1, size, 3)); }
+
+}  // namespace mofu

@@ -1,0 +1,28 @@
+#pragma once
+// How the program lives on a Linux desktop: the folder the pet lives in, the
+// session's autostart entry and the display size.
+#include <QString>
+
+namespace mofu {
+
+// The pet's folder. A folder that already holds a pet (a save or its backup)
+// keeps it, so a pet started from a terminal stays where it was; otherwise the
+// per-user data folder `dataHome`/mofuppi, created when missing. Falls back to
+// `workingDir` when that folder cannot be made.
+QString ChoosePetFolder(const QString& workingDir, const QString& dataHome);
+// The same, for this user and this working directory.
+QString PetFolder();
+
+// The XDG autostart entry: its presence is the setting.
+QString AutostartEntryPath();
+bool AutostartOn();
+// Writes the entry (starting `program` in `petFolder`, so the session starts the
+// same pet) or removes it. False when the file could not be written or removed.
+bool SetAutostart(bool on, const QString& program, const QString& petFolder);
+
+// Display size: MOFUPPI_SCALE, else the user's choice (1..3), else what
+// the screen's pixel density asks for.
+int DisplaySize();
+void SaveDisplaySize(int size);
+
+}  // namespace mofu

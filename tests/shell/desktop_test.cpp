@@ -1,0 +1,103 @@
+// The pet's folder and the autostart entry, on real files in scratch folders.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "ui/desktop.h"
+
+namespace mofu {
+namespace {
+
+void Touch(const QString& path) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+}
+
+TEST(PetFolder, AFolderHoldingAPetKeepsItElseTheDataFolder) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> inWorkingDir;  // files made first
+    const char* inDataHome;                 // a file in the way, or null
+    const char* dataHomeSub;                // data home below the scratch folder
+    bool wantWorkingDir;
+  };
+  const Case cases[] = {
+      {"a save here", {"Mofuppi.sav"}, nullptr, "share", true},
+      {"only the backup here", {"Mofuppi.sav.bak"}, nullptr, "share", true},
+      {"nothing here: the data folder", {"other.txt"}, nullptr, "share", false},
+      {"data home not made yet", {}, nullptr, "deep/er/share", false},
+      {"a file where the folder goes", {}, "mofuppi", "share", true},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir scratch;
+    const QString work = scratch.filePath("work");
+    const QString dataHome = scratch.filePath(c.dataHomeSub);
+    QDir().mkpath(work);
+    for (const char* f : c.inWorkingDir) Touch(work + "/" + f);
+    if (c.inDataHome) Touch(dataHome + "/" + c.inDataHome);
+
+    const QString got = ChoosePetFolder(work, dataHome);
+    if (c.wantWorkingDir) {
+      EXPECT_EQ(got, work) << c.what;
+    } else {
+      EXPECT_EQ(got, QDir::cleanPath(dataHome + "/mofuppi")) << c.what;
+      EXPECT_TRUE(QFileInfo(got).isDir()) << c.what;
+    }
+  }
+}
+
+struct ConfigHome {
+  QTemporaryDir dir;
+  QByteArray old = qgetenv("XDG_CONFIG_HOME");
+  ConfigHome() { qputenv("XDG_CONFIG_HOME", dir.path().toUtf8()); }
+  ~ConfigHome() { old.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", old); }
+};
+
+TEST(Autostart, TheEntryFileIsTheSetting) {
+  ConfigHome home;
+  const QString entry = home.dir.filePath("autostart/jp.example.mofuppi.desktop");
+  EXPECT_EQ(AutostartEntryPath(), entry);
+  EXPECT_FALSE(AutostartOn());
+
+  ASSERT_TRUE(SetAutostart(true, "/opt/my pet/100%/mofuppi", "/home/u/my pets"));
+  EXPECT_TRUE(AutostartOn());
+  QFile f(entry);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(f.readAll());
+  EXPECT_TRUE(text.startsWith("[Desktop Entry]\n")) << text.toStdString();
+  EXPECT_TRUE(text.contains("\nExec=\"/opt/my pet/100%%/mofuppi\"\n")) << text.toStdString();
+  EXPECT_TRUE(text.contains("\nPath=/home/u/my pets\n")) << text.toStdString();
+  EXPECT_TRUE(text.contains("\nType=Application\n")) << text.toStdString();
+
+  // Switching on twice leaves one good entry; off removes it, twice is fine.
+  ASSERT_TRUE(SetAutostart(true, "/usr/bin/mofuppi", "/home/u"));
+  EXPECT_TRUE(AutostartOn());
+  ASSERT_TRUE(SetAutostart(false, "", ""));
+  EXPECT_FALSE(QFileInfo::exists(entry));
+  EXPECT_FALSE(AutostartOn());
+  EXPECT_TRUE(SetAutostart(false, "", ""));
+}
+
+TEST(Autostart, AnEntryHiddenByTheSessionCountsAsOff) {
+  ConfigHome home;
+  ASSERT_TRUE(SetAutostart(true, "/usr/bin/mofuppi", "/home/u"));
+  QFile f(AutostartEntryPath());
+  ASSERT_TRUE(f.open(QIODevice::Append));
+  f.write("Hidden=true\n");
+  f.close();
+  EXPECT_FALSE(AutostartOn());
+}
+
+TEST(Autostart, AFolderThatCannotBeMadeIsReportedNotIgnored) {
+  ConfigHome home;
+  Touch(home.dir.filePath("autostart"));  // a file where the folder goes
+  EXPECT_FALSE(SetAutostart(true, "/usr/bin/mofuppi", "/home/u"));
+  EXPECT_FALSE(AutostartOn());
+}
+
+}  // namespace
+}  // namespace mofu
