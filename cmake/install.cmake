@@ -24,12 +24,11 @@ set(CPACK_PACKAGE_NAME mofuppi)
 set(CPACK_PACKAGE_VENDOR "Mofuppi team")
 set(CPACK_PACKAGE_CONTACT "Mofuppi team <mofuppi@example.jp>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop pet who lives by the computer's clock")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "desktop pet who lives by the computer's clock
- A little boy with a rocket on his back lives in a small window by the
- clock: he wakes up, plays, walks his dog, gets hungry, waters his flower,
- talks with the user and goes to bed, and lives on while the program is
- closed. Friends exchange their pets by hand-copied passwords.
- The interface is in Japanese.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A little boy with a rocket on his back lives in a small window by the
+clock: he wakes up, plays, walks his dog, gets hungry, waters his flower,
+talks with the user and goes to bed, and lives on while the program is
+closed. Friends exchange their pets by hand-copied passwords.
+The interface is in Japanese.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
