@@ -1,11 +1,12 @@
 // The journey to パラゴン城: asking, the stage tests, the way home, the battle
 // and the victory.
+#include "world/journey.h"
+
 #include <string>
 #include <vector>
 
 #include "care_fixture.h"
 #include "world/ending.h"
-#include "world/journey.h"
 
 namespace mofu {
 namespace {
@@ -116,8 +117,8 @@ TEST_F(JourneyTest, SayingNoTeasesOrRegrets) {
     int draw;
     const char* line;
   } cases[] = {
-      {0, false, 0, "あれ、ひやかしかな？"},     {0, false, 2, "おどかさないでよ。"},
-      {0, true, 1, "やっぱりまだ早いかな。"},    {0, true, 2, "やっぱりまだダメかな？"},
+      {0, false, 0, "あれ、ひやかしかな？"},      {0, false, 2, "おどかさないでよ。"},
+      {0, true, 1, "やっぱりまだ早いかな。"},     {0, true, 2, "やっぱりまだダメかな？"},
       {1, false, 0, "行っても何もない…からね。"}, {1, true, 0, "行っても何もない…からね。"},
   };
   for (const Case& c : cases) {
@@ -219,6 +220,7 @@ TEST_F(JourneyTest, AFailedJourneyComesHomeToANewDay) {
     int32_t Pet::*lost;
     int amount;
     int diary;
+    // clang-format off
   } cases[] = {
       {1, {80, 80, 30, 30}, 0, 1, 161, "…ただいま。行っても行っても海ばっかりで\n疲れて帰ってきちゃいました。",
        &Pet::Stamina, 10, 14},
@@ -234,6 +236,7 @@ TEST_F(JourneyTest, AFailedJourneyComesHomeToANewDay) {
       {5, {80, 80, 80, 30}, kItemMap, 0, 169,
        "…ただいま。パラゴンにおしくも\n負けちゃいました。もうすこしだったのに～。", &Pet::Power, 10, 20},
   };
+  // clang-format on
   for (const Case& c : cases) {
     p.Kashikosa = c.params.kashikosa, p.Power = c.params.power, p.Stamina = c.params.stamina;
     p.Weight = c.params.weight;
@@ -308,8 +311,8 @@ TEST_F(JourneyTest, TheFirstBattleLineByLine) {
   EXPECT_EQ(DiaryCodes(), std::vector<int>{19});
   EXPECT_EQ(Said(), "パラゴン！\nこの星を破壊なんかさせない！");
   EXPECT_EQ(f.C("Image1").Picture, "ImagePara5B");
-  for (const char* b : {"KaiwaButton", "GohanButton", "AsobiButton", "UndouButton", "SigotoButton",
-                        "ParagonButton", "OkosuButton", "BenkyouButton"})
+  for (const char* b : {"KaiwaButton", "GohanButton", "AsobiButton", "UndouButton", "SigotoButton", "ParagonButton",
+                        "OkosuButton", "BenkyouButton"})
     EXPECT_FALSE(f.IsVisible(b)) << b;
 
   // While it waits the tick does nothing more and the window stays open.
@@ -327,12 +330,18 @@ TEST_F(JourneyTest, TheFirstBattleLineByLine) {
     bool star;
     int starLeft, starTop;
   } steps[] = {
-      {2, 0xFF0000, "ImagePara5B", false, 0, 0}, {3, 0xFF0000, "ParaEnd1", false, 0, 0},
-      {4, 0, "ParaEnd1", false, 0, 0},           {5, 0xFF0000, "ParaEnd1", false, 0, 0},
-      {6, 0xFF0000, "ParaEnd2", false, 0, 0},    {7, 0xFF0000, "ParaEnd3", false, 0, 0},
-      {8, 0xFF0000, "ParaEnd3", false, 0, 0},    {9, 0xFF0000, "ParaEnd3", false, 0, 0},
-      {10, 0xFF0000, "ImageYoruA", true, 12, 32}, {11, 0xFF0000, "ImageYoruA", true, 28, 24},
-      {12, 0xFF0000, "ImageYoruA", true, 44, 16}, {13, 0, "ParaEnd4", false, 44, 16},
+      {2, 0xFF0000, "ImagePara5B", false, 0, 0},
+      {3, 0xFF0000, "ParaEnd1", false, 0, 0},
+      {4, 0, "ParaEnd1", false, 0, 0},
+      {5, 0xFF0000, "ParaEnd1", false, 0, 0},
+      {6, 0xFF0000, "ParaEnd2", false, 0, 0},
+      {7, 0xFF0000, "ParaEnd3", false, 0, 0},
+      {8, 0xFF0000, "ParaEnd3", false, 0, 0},
+      {9, 0xFF0000, "ParaEnd3", false, 0, 0},
+      {10, 0xFF0000, "ImageYoruA", true, 12, 32},
+      {11, 0xFF0000, "ImageYoruA", true, 28, 24},
+      {12, 0xFF0000, "ImageYoruA", true, 44, 16},
+      {13, 0, "ParaEnd4", false, 44, 16},
       {14, 0, "ParaEnd4", false, 44, 16},
   };
   std::string line9;
