@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
       char c;
       (void)!read(signalPipe[0], &c, 1);
       game.QuietSave();
-      app.quit();
+      // Already saved: the windows must not ask again, or the quit would wait on them.
+      platform.Quit();
     });
     struct sigaction sa {};
     sa.sa_handler = OnSignal;

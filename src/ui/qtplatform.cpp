@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTextBrowser>
 #include <QWindow>
+#include <ctime>
 
 #include "core/game.h"
 #include "core/tform1.h"
@@ -72,10 +73,16 @@ void QtPlatform::SyncAll() {
 
 ClockFields QtPlatform::Now() {
   if (fixedClock) return *fixedClock;
-  const QDateTime now = QDateTime::currentDateTime();
-  const QDate d = now.date();
-  const QTime t = now.time();
-  return ClockFields{t.second(), t.minute(), t.hour(), d.day(), d.month() - 1, d.year() - 1900, d.dayOfWeek() % 7};
+  // Read on every tick: localtime_r, unlike QDateTime, does not look at the zone
+  // file each time. It is read again hourly so a changed time zone is followed.
+  const std::time_t now = std::time(nullptr);
+  if (now < zoneRead_ || now - zoneRead_ >= 3600) {
+    tzset();
+    zoneRead_ = now;
+  }
+  std::tm t{};
+  localtime_r(&now, &t);
+  return ClockFields{t.tm_sec, t.tm_min, t.tm_hour, t.tm_mday, t.tm_mon, t.tm_year, t.tm_wday};
 }
 
 void QtPlatform::Seed(unsigned seed) { rng_ = std::make_unique<QRandomGenerator>(seed); }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QSystemTrayIcon>
+#include <ctime>
 #include <memory>
 #include <optional>
 
@@ -72,6 +73,7 @@ class QtPlatform : public QObject, public Platform {
   Audio* audio_ = nullptr;
   std::unique_ptr<QRandomGenerator> rng_;
   QHash<QString, QString> paths_;
+  std::time_t zoneRead_ = 0;
 };
 
 }  // namespace mofu
