@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -145,6 +146,33 @@ TEST(Shell, EveryPictureTheMainWindowNamesExists) {
     if (c.kind != Kind::Picture && c.kind != Kind::PictureButton) continue;
     EXPECT_TRUE(Pictures().Exists(QString::fromStdString(c.Picture))) << c.Picture;
   }
+}
+
+TEST(Shell, TheClockGivesTheLocalCalendarFields) {
+  // Months from 0, years from 1900, Sunday 0, in zones on both sides of UTC.
+  const QByteArray saved = qgetenv("TZ");
+  for (const char* zone : {"UTC", "Asia/Tokyo", "America/St_Johns", "Pacific/Kiritimati"}) {
+    SCOPED_TRACE(zone);
+    qputenv("TZ", zone);
+    QtPlatform plat(1);
+    ClockFields got{};
+    QDateTime want;
+    do {  // both reads within one second
+      want = QDateTime::currentDateTime();
+      got = plat.Now();
+    } while (want.time().second() != got.Second);
+    EXPECT_EQ(got.Minute, want.time().minute());
+    EXPECT_EQ(got.Hour, want.time().hour());
+    EXPECT_EQ(got.Day, want.date().day());
+    EXPECT_EQ(got.Month, want.date().month() - 1);
+    EXPECT_EQ(got.Year, want.date().year() - 1900);
+    EXPECT_EQ(got.Weekday, want.date().dayOfWeek() % 7);
+  }
+  if (saved.isNull())
+    qunsetenv("TZ");
+  else
+    qputenv("TZ", saved);
+  tzset();
 }
 
 }  // namespace
