@@ -15,6 +15,7 @@
 #include "state/diary.h"
 #include "world/ending.h"
 #include "world/friend_nikki.h"
+#include "world/friendwin.h"
 #include "world/mofuman_nikki.h"
 #include "world/opening.h"
 
@@ -25,6 +26,7 @@ Game::Game(Platform& platform, std::filesystem::path saveDir) : plat(platform), 
   form1 = std::make_unique<TForm1>(*this);
   form2 = std::make_unique<TForm2>(*this);
   study = std::make_unique<TStudy>(*this);
+  friendWin = std::make_unique<TFriendWin>(*this);
   cards = std::make_unique<TTranp>(*this);
   userWindow = std::make_unique<TUserWindow>(*this);
   nameInput = std::make_unique<TNameInput>(*this);
@@ -43,8 +45,9 @@ Game::Game(Platform& platform, std::filesystem::path saveDir) : plat(platform), 
 Game::~Game() = default;
 
 std::vector<Form*> Game::Forms() const {
-  return {form1.get(),       form2.get(),   study.get(),        cards.get(),  userWindow.get(),
-          nameInput.get(),   friendNikki.get(), running.get(), mofumanNikki.get(), ending.get(), eventWin.get()};
+  return {form1.get(),     form2.get(),      study.get(),        friendWin.get(), cards.get(),
+          userWindow.get(), nameInput.get(),  friendNikki.get(),  running.get(),   mofumanNikki.get(),
+          ending.get(),     eventWin.get()};
 }
 
 void Game::Warn(std::string_view text) {

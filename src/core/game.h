@@ -23,6 +23,7 @@ class TRunRun;
 class TFNikki;
 class TMofumanNikki;
 class TEnding;
+class TFriendWin;
 class Form;
 
 constexpr const char* kCaption = "モフっぴ";
@@ -52,6 +53,7 @@ class Game {
   std::unique_ptr<TFNikki> friendNikki;
   std::unique_ptr<TMofumanNikki> mofumanNikki;
   std::unique_ptr<TEnding> ending;
+  std::unique_ptr<TFriendWin> friendWin;  // ともだち
 
   // Every window in creation order (the shell builds one widget per form).
   std::vector<Form*> Forms() const;

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/tform1.h"
+#include "world/visits.h"
 
 namespace mofu {
 
@@ -144,14 +145,7 @@ void NewDay(Game& g) {
   p.VisitMinute = g.Rand(30) + 20;
   if (p.RainToday != 0) p.VisitHour = -1;
 
-  // A hand-edited index must not read outside the rotation.
-  if (p.VisitorIndex < 0 || p.VisitorIndex > 19) p.VisitorIndex = 0;
-  p.TodayVisitor = kVisitorRotation[p.VisitorIndex];
-  if (p.QchanVisits && p.JinninVisits && p.TamagoVisits && p.SabonVisits && p.KokkoVisits &&
-      (p.VisitorIndex == 8 || p.VisitorIndex == 16))
-    p.TodayVisitor = 6;
-  p.VisitorIndex += 1;
-  if (p.VisitorIndex == 20) p.VisitorIndex = 0;
+  DrawNextVisitor(g);
 
   if (p.Weekday == 0) p.WeeklyPick = g.Rand(5);
 

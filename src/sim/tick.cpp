@@ -13,6 +13,7 @@
 #include "talk/talk.h"
 #include "world/opening.h"
 #include "world/journey.h"
+#include "world/friendwin.h"
 #include "world/visits.h"
 
 namespace mofu {
@@ -76,7 +77,7 @@ void Departure(Game& g, int diary, int whereabouts, int code) {
   g.PushDiary(diary);
   p.Whereabouts = whereabouts;
   p.Expression = 0;
-  p.Visitor = 0;
+  FriendSlipsAway(g);
   if (p.AtWork) {
     SayCode(g, 48);
     return;
@@ -111,7 +112,7 @@ void NightReturn(Game& g) {
   Pet& p = g.pet;
   TForm1& f = *g.form1;
   g.PushDiary(50);
-  p.Visitor = 0;
+  FriendSlipsAway(g);
   p.Whereabouts = 0;
   if (p.AtWork) {
     SayCode(g, 46);
@@ -129,7 +130,7 @@ void DayReturn(Game& g) {
   TForm1& f = *g.form1;
   g.PushDiary(3);
   p.Whereabouts = 0;
-  p.Visitor = 0;
+  FriendSlipsAway(g);
   if (p.AtWork) {
     SayCode(g, 46);
     return;

@@ -7,6 +7,7 @@
 #include "talk/meals.h"
 #include "talk/talk.h"
 #include "world/journey.h"
+#include "world/visits.h"
 
 namespace mofu {
 
@@ -34,6 +35,9 @@ constexpr Route kRoutes[] = {
     {30, 39, Group3},
     {68, 69, Watering},
     {80, 89, Group8},
+    {90, 139, AwayVisitGroup},
+    {150, 159, AwayVisitGroup},
+    {590, 649, HomeVisitGroup},
     {170, 179, Group17},
     {180, 189, Group18},
     {194, 199, Listening},

@@ -308,6 +308,9 @@ void FormWidget::SyncItem(size_t i) {
       l->setText(Q(c.Caption));
       QPalette pal = l->palette();
       pal.setColor(QPalette::WindowText, c.FontColor ? Rgb(c.FontColor) : palette().color(QPalette::WindowText));
+      // A label with a colour of its own paints its whole box.
+      l->setAutoFillBackground(!c.Transparent && c.Color != 0);
+      if (c.Color) pal.setColor(QPalette::Window, Rgb(c.Color));
       l->setPalette(pal);
       Qt::Alignment a = Qt::AlignTop | (c.align == Align::Right    ? Qt::AlignRight
                                         : c.align == Align::Center ? Qt::AlignHCenter

@@ -3,6 +3,7 @@
 
 #include "care_fixture.h"
 #include "core/handlers.h"
+#include "world/friendwin.h"
 
 namespace mofu {
 namespace {
@@ -109,7 +110,10 @@ TEST_F(CareTest, CallingAFriendForwardsTheVisit) {
   const int step = p.VisitStep;
   const std::string before = Said();
   Press("KaiwaButton");
-  EXPECT_EQ(p.VisitStep, step + 1);  // the next line came at once
+  // The next line came at once, and the step it was due on is used up.
+  EXPECT_EQ(g.friendWin->Text("Fmsg"), "ねえねえ、モフッタくんは\nパラゴン城に行くんでしょ？");
+  EXPECT_EQ(p.VisitLine, 1);
+  EXPECT_EQ(p.VisitStep, step);
   EXPECT_EQ(p.IdleCountdown, 30);
   EXPECT_EQ(p.TalkCount, 0);
   EXPECT_EQ(Beeps(), 0u);
