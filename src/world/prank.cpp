@@ -13,7 +13,7 @@ namespace {
 // Each line has a form for the odd pranks and one for the even ones, so a
 // second visit of the impostor sounds like a second visit.
 struct PrankText {
-  const char* odd[2];   // before and after the user's name ("" when unnamed)
+  const char* odd[2];  // before and after the user's name ("" when unnamed)
   const char* even[2];
   bool named;
 };

@@ -9,10 +9,10 @@ class Game;
 struct Pet;
 
 struct ScriptLine {
-  bool friendSpeaks;                    // in the friend window, else the pet in the main window
-  const char* text;                     // the words, unless pick chooses them
+  bool friendSpeaks;  // in the friend window, else the pet in the main window
+  const char* text;   // the words, unless pick chooses them
   std::string (*pick)(const Pet&) = nullptr;
-  void (*effect)(Game&) = nullptr;      // after the words are shown
+  void (*effect)(Game&) = nullptr;  // after the words are shown
 };
 
 struct Script {

@@ -25,10 +25,13 @@ const L kQchanFirst[] = {
 const L kQchanParasol[] = {
     {F, "ねえ、最近ジンニン君って\nあそびにきた？"},
     {P, nullptr,
-     [](const Pet& p) -> std::string { return p.JinninVisits == 0 ? "ううん、まだきてないよ。" : "うん、このあいだきたよ。"; }},
+     [](const Pet& p) -> std::string {
+       return p.JinninVisits == 0 ? "ううん、まだきてないよ。" : "うん、このあいだきたよ。";
+     }},
     {F, nullptr,
      [](const Pet& p) -> std::string {
-       return p.JinninVisits == 0 ? "そっか～。\nそのうちくると思うよ～。" : "やっぱり～。\nあちこち出歩いてるみたいね～。";
+       return p.JinninVisits == 0 ? "そっか～。\nそのうちくると思うよ～。"
+                                  : "やっぱり～。\nあちこち出歩いてるみたいね～。";
      }},
     {F, "ジンニン君ね、\n「ナントカパラソル」っていうのを\nだれかにあげるって言いふらしてるよ～。"},
     {P, "ナントカパラソル？\nなんだろう…"},
@@ -132,7 +135,8 @@ const L kJinninParagon[] = {
     {P, "あ、ジンニン君。"},
     {F, nullptr,
      [](const Pet& p) -> std::string {
-       return p.Cleared ? "パラゴンを倒したんだってな。\nどうせマグレだろ？" : "なんだ、まだパラゴンを\n倒してないのか？早く倒せよな。";
+       return p.Cleared ? "パラゴンを倒したんだってな。\nどうせマグレだろ？"
+                        : "なんだ、まだパラゴンを\n倒してないのか？早く倒せよな。";
      }},
     {P, nullptr, [](const Pet& p) -> std::string { return p.Cleared ? "マグレじゃないよ！" : "わかってるよ～。"; }},
     {F, nullptr,
@@ -153,7 +157,9 @@ const L kJinninCastle[] = {
                                   : "パラゴン城に行ったんだってな。";
      }},
     {P, nullptr,
-     [](const Pet& p) -> std::string { return p.JourneyCount == 0 ? "じゅんびができたら\n行くんだよ～。" : "うん、行ってきたよ。"; }},
+     [](const Pet& p) -> std::string {
+       return p.JourneyCount == 0 ? "じゅんびができたら\n行くんだよ～。" : "うん、行ってきたよ。";
+     }},
     {F, nullptr,
      [](const Pet& p) -> std::string {
        return p.JourneyCount == 0 ? "フン、こわいんだろ。" : "どうせ泣きながら\n帰ってきたんだろ？";
@@ -239,10 +245,9 @@ const L kTamagoVictory[] = {
 };
 
 const Script kScripts[] = {
-    {591, kQchanFirst},  {592, kQchanParasol}, {593, kQchanFortune}, {594, kQchanVictory},
-    {601, kJinninFirst}, {602, kJinninMocks},  {603, kJinninBody},   {604, kJinninParagon},
-    {605, kJinninCastle}, {611, kTamagoHat},   {612, kTamagoForgot}, {613, kTamagoDiary},
-    {614, kTamagoAdvice}, {615, kTamagoVictory},
+    {591, kQchanFirst},   {592, kQchanParasol}, {593, kQchanFortune},  {594, kQchanVictory},  {601, kJinninFirst},
+    {602, kJinninMocks},  {603, kJinninBody},   {604, kJinninParagon}, {605, kJinninCastle},  {611, kTamagoHat},
+    {612, kTamagoForgot}, {613, kTamagoDiary},  {614, kTamagoAdvice},  {615, kTamagoVictory},
 };
 
 }  // namespace

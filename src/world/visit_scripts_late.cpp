@@ -98,7 +98,8 @@ const L kKokkoHealth[] = {
     {P, nullptr, [](const Pet& p) -> std::string { return Weak(p) ? "あまり元気じゃないです。" : "まずまずです。"; }},
     {F, nullptr,
      [](const Pet& p) -> std::string {
-       return Weak(p) ? "それはいけないね。\nよく食べて、よく休むんだよ。\nでは、また来るよ。" : "それはよかった。\nでは、また来るよ。";
+       return Weak(p) ? "それはいけないね。\nよく食べて、よく休むんだよ。\nでは、また来るよ。"
+                      : "それはよかった。\nでは、また来るよ。";
      }},
     {P, "さようなら～。", nullptr, KokkoCounts},
 };
@@ -172,10 +173,9 @@ const L kOnionVictory[] = {
 };
 
 const Script kScripts[] = {
-    {621, kSabonForgot},  {622, kSabonNotYet},  {623, kSabonMap},    {624, kSabonWeakPoint},
-    {625, kSabonVictory}, {631, kKokkoCastle},  {632, kKokkoJourney}, {633, kKokkoHealth},
-    {634, kKokkoPencil},  {635, kKokkoVictory}, {641, kOnionName},    {642, kOnionItem},
-    {643, kOnionSoup},    {645, kOnionVictory},
+    {621, kSabonForgot}, {622, kSabonNotYet},  {623, kSabonMap},    {624, kSabonWeakPoint}, {625, kSabonVictory},
+    {631, kKokkoCastle}, {632, kKokkoJourney}, {633, kKokkoHealth}, {634, kKokkoPencil},    {635, kKokkoVictory},
+    {641, kOnionName},   {642, kOnionItem},    {643, kOnionSoup},   {645, kOnionVictory},
 };
 
 }  // namespace

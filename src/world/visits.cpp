@@ -90,7 +90,8 @@ void StartVisit(Game& g, int friendNo) {
     f.Hide("NoCheck");
     p.MessageCode = friendNo * 10 + 580;
     p.VisitAltCode = p.MessageCode + 4;
-    for (const char* b : {"AsobiButton", "BenkyouButton", "UndouButton", "GohanButton", "ParagonButton", "SigotoButton"})
+    for (const char* b :
+         {"AsobiButton", "BenkyouButton", "UndouButton", "GohanButton", "ParagonButton", "SigotoButton"})
       f.Hide(b);
     g.PushDiary(who->arrivalDiary);
     if (friendNo == 2 && p.JinninVisits >= 2) p.VisitAltCode = 603 + g.Rand(3);

@@ -367,6 +367,24 @@ TEST_F(CatchUpTest, SkippingQuietMinutesGivesThePetAPlainReplayGives) {
       start.Items = jnext(256);
       start.Kashikosa = 40 + jnext(61), start.Power = 40 + jnext(61), start.Stamina = 40 + jnext(61);
     }
+    // The others bring the friends, the finds and the prank days in: a day
+    // count about to turn into a prank day, Jinnin already in the pet's
+    // place, items and counters that decide what is found.
+    uint32_t vs = 7919u * (round + 1);
+    auto vnext = [&](int n) {
+      vs = vs * 1103515245u + 12345u;
+      return static_cast<int>((vs >> 8) % static_cast<uint32_t>(n));
+    };
+    if (round % 3 != 1) {
+      start.DayCount = 11 * (1 + vnext(3)) - 1 - vnext(2);
+      start.Impostor = vnext(3) == 0 ? 1 : 0;
+      start.ImpostorCount = vnext(4);
+      start.Items = vnext(256);
+      start.JinninVisits = vnext(4), start.QchanVisits = vnext(3), start.TamagoVisits = vnext(4);
+      start.SabonVisits = vnext(2), start.KokkoVisits = vnext(4), start.OnionVisits = vnext(3);
+      start.CardWins = vnext(20), start.CardLosses = vnext(30), start.CardBalance = vnext(8);
+      start.VisitorIndex = vnext(20);
+    }
     const int y = 2020 + next(8), mo = 1 + next(12), d = 1 + next(28), h = next(24), mi = next(60);
     a.At(y, mo, d, h, mi);
     start.SaveYear = a.clock.Year, start.SaveMonth = a.clock.Month, start.SaveDay = d;
@@ -395,6 +413,10 @@ TEST_F(CatchUpTest, SkippingQuietMinutesGivesThePetAPlainReplayGives) {
     EXPECT_EQ(a.randCalls, b.randCalls) << "round " << round;
     EXPECT_EQ(ga.EncodeCurrent(), gb.EncodeCurrent()) << "round " << round;
     EXPECT_EQ(ga.form1->Text("Label3"), gb.form1->Text("Label3")) << "round " << round;
+    EXPECT_EQ(ga.pet.PrankDay, gb.pet.PrankDay) << "round " << round;
+    EXPECT_EQ(ga.form1->Text("Label7"), gb.form1->Text("Label7")) << "round " << round;
+    EXPECT_EQ(ga.form1->Caption(), gb.form1->Caption()) << "round " << round;
+    EXPECT_EQ(a.title, b.title) << "round " << round;
   }
 }
 

@@ -1,5 +1,7 @@
 // The friends' visits: who comes when, what each friend says by his story so
 // far, away and sleeping visits, and the friend window beside the main one.
+#include "world/visits.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +15,6 @@
 #include "fake_platform.h"
 #include "sim/calendar.h"
 #include "world/friendwin.h"
-#include "world/visits.h"
 
 namespace mofu {
 namespace {
@@ -78,7 +79,7 @@ TEST_F(VisitTest, TheRotationAndFriendSixsTurn) {
     bool allFiveHaveBeen;
     int visitor, nextIndex;
   } cases[] = {
-      {0, false, 1, 1}, {2, true, 2, 3},  {8, false, 5, 9},  {8, true, 6, 9},
+      {0, false, 1, 1},  {2, true, 2, 3},    {8, false, 5, 9}, {8, true, 6, 9},
       {16, true, 6, 17}, {16, false, 3, 17}, {9, true, 1, 10}, {19, true, 4, 0},
   };
   for (const Case& c : cases) {
@@ -144,10 +145,9 @@ TEST_F(VisitTest, TheFriendWindowKeepsBesideTheMainWindow) {
   struct Case {
     int left, top, friendLeft, friendTop;
   } cases[] = {
-      {202, 10, 0, 10},    // room on the left
-      {201, 10, 201, 222}, // too close to the edge, upper half: below
-      {0, 383, 0, 595},
-      {0, 384, 0, 239},    // lower half: above
+      {202, 10, 0, 10},                        // room on the left
+      {201, 10, 201, 222},                     // too close to the edge, upper half: below
+      {0, 383, 0, 595},     {0, 384, 0, 239},  // lower half: above
       {150, 700, 150, 555},
   };
   for (const Case& c : cases) {
@@ -339,200 +339,328 @@ class ScriptTest : public VisitTest {
 TEST_F(ScriptTest, Qchan) {
   Run({
       {"first visit", 1, [](Pet&) {}, {}, 6, [](const Pet& p) { EXPECT_EQ(p.QchanVisits, 1); }},
-      {"parasol talk, Jinnin not yet", 1, [](Pet& p) { p.QchanVisits = 1; }, {}, 8,
-       [](const Pet& p) { EXPECT_EQ(p.QchanVisits, 1); }, "ううん、まだきてないよ。"},
-      {"parasol talk moves on once he has it", 1,
+      {"parasol talk, Jinnin not yet",
+       1,
+       [](Pet& p) { p.QchanVisits = 1; },
+       {},
+       8,
+       [](const Pet& p) { EXPECT_EQ(p.QchanVisits, 1); },
+       "ううん、まだきてないよ。"},
+      {"parasol talk moves on once he has it",
+       1,
        [](Pet& p) {
          p.QchanVisits = 1;
          p.JinninVisits = 2;
          p.Items = 0x10;
        },
-       {}, 8, [](const Pet& p) { EXPECT_EQ(p.QchanVisits, 2); }, "うん、このあいだきたよ。"},
-      {"heavy and hungry", 1,
+       {},
+       8,
+       [](const Pet& p) { EXPECT_EQ(p.QchanVisits, 2); },
+       "うん、このあいだきたよ。"},
+      {"heavy and hungry",
+       1,
        [](Pet& p) {
          p.QchanVisits = 2;
          p.Weight = 51;
          p.Fullness = 2;
        },
-       {}, 6, [](const Pet& p) { EXPECT_EQ(p.QchanVisits, 2); },
+       {},
+       6,
+       [](const Pet& p) { EXPECT_EQ(p.QchanVisits, 2); },
        "ちょっと太り気味だよ。\n体がおもいみたい。\n今はおなかがすいてるよ。"},
-      {"fortune: a cold", 1,
+      {"fortune: a cold",
+       1,
        [](Pet& p) {
          p.QchanVisits = 2;
          p.WeeklyPick = 0;
        },
-       {}, 6, [](const Pet&) {}, "むむむ…パラゴンは\nかぜをひいてるみたい～。\nいまがチャンスかも～。"},
-      {"after the victory, once", 1,
+       {},
+       6,
+       [](const Pet&) {},
+       "むむむ…パラゴンは\nかぜをひいてるみたい～。\nいまがチャンスかも～。"},
+      {"after the victory, once",
+       1,
        [](Pet& p) {
          p.QchanVisits = 2;
          p.Cleared = 1;
        },
-       {}, 12, [](const Pet& p) { EXPECT_EQ(p.FriendSeen, 0x01); }},
-      {"after the victory, later", 1,
+       {},
+       12,
+       [](const Pet& p) { EXPECT_EQ(p.FriendSeen, 0x01); }},
+      {"after the victory, later",
+       1,
        [](Pet& p) {
          p.QchanVisits = 2;
          p.Cleared = 1;
          p.FriendSeen = 0x01;
        },
-       {}, 6, [](const Pet&) {}, "あれれ？パラゴンは\nもういなくなっちゃったみたい～。"},
+       {},
+       6,
+       [](const Pet&) {},
+       "あれれ？パラゴンは\nもういなくなっちゃったみたい～。"},
   });
 }
 
 TEST_F(ScriptTest, Jinnin) {
   Run({
       {"first visit", 2, [](Pet&) {}, {}, 8, [](const Pet& p) { EXPECT_EQ(p.JinninVisits, 1); }},
-      {"second visit", 2, [](Pet& p) { p.JinninVisits = 1; }, {}, 8,
+      {"second visit",
+       2,
+       [](Pet& p) { p.JinninVisits = 1; },
+       {},
+       8,
        [](const Pet& p) { EXPECT_EQ(p.JinninVisits, 2); }},
-      {"fat", 2,
+      {"fat",
+       2,
        [](Pet& p) {
          p.JinninVisits = 2;
          p.Weight = 61;
        },
-       {0}, 8, [](const Pet& p) { EXPECT_EQ(p.JinninVisits, 2); }, "オイ、おまえ最近太ったな。"},
-      {"thin", 2,
+       {0},
+       8,
+       [](const Pet& p) { EXPECT_EQ(p.JinninVisits, 2); },
+       "オイ、おまえ最近太ったな。"},
+      {"thin",
+       2,
        [](Pet& p) {
          p.JinninVisits = 2;
          p.Weight = 9;
        },
-       {0}, 8, [](const Pet&) {}, "オイ、おまえ最近やつれてきたな。"},
-      {"not beaten yet", 2, [](Pet& p) { p.JinninVisits = 2; }, {1}, 8, [](const Pet&) {},
+       {0},
+       8,
+       [](const Pet&) {},
+       "オイ、おまえ最近やつれてきたな。"},
+      {"not beaten yet",
+       2,
+       [](Pet& p) { p.JinninVisits = 2; },
+       {1},
+       8,
+       [](const Pet&) {},
        "なんだ、まだパラゴンを\n倒してないのか？早く倒せよな。"},
-      {"never been to the castle", 2, [](Pet& p) { p.JinninVisits = 2; }, {2}, 8, [](const Pet&) {},
+      {"never been to the castle",
+       2,
+       [](Pet& p) { p.JinninVisits = 2; },
+       {2},
+       8,
+       [](const Pet&) {},
        "なんだ、まだパラゴン城に\n行ってもいないのか？早く行けよな。"},
-      {"has been to the castle", 2,
+      {"has been to the castle",
+       2,
        [](Pet& p) {
          p.JinninVisits = 2;
          p.JourneyCount = 1;
        },
-       {2}, 8, [](const Pet&) {}, "パラゴン城に行ったんだってな。"},
-      {"no special visit after the victory", 2,
+       {2},
+       8,
+       [](const Pet&) {},
+       "パラゴン城に行ったんだってな。"},
+      {"no special visit after the victory",
+       2,
        [](Pet& p) {
          p.JinninVisits = 2;
          p.Cleared = 1;
        },
-       {0}, 8, [](const Pet& p) { EXPECT_EQ(p.FriendSeen, 0); }},
+       {0},
+       8,
+       [](const Pet& p) { EXPECT_EQ(p.FriendSeen, 0); }},
   });
 }
 
 TEST_F(ScriptTest, Tamago) {
   Run({
       {"the hat", 3, [](Pet&) {}, {}, 8, [](const Pet& p) { EXPECT_EQ(p.TamagoVisits, 1); }},
-      {"forgot the present", 3, [](Pet& p) { p.TamagoVisits = 1; }, {}, 6,
+      {"forgot the present",
+       3,
+       [](Pet& p) { p.TamagoVisits = 1; },
+       {},
+       6,
        [](const Pet& p) { EXPECT_EQ(p.TamagoVisits, 2); }},
-      {"the friends' diary", 3, [](Pet& p) { p.TamagoVisits = 2; }, {}, 8,
+      {"the friends' diary",
+       3,
+       [](Pet& p) { p.TamagoVisits = 2; },
+       {},
+       8,
        [](const Pet& p) {
          EXPECT_EQ(p.TamagoVisits, 3);
          EXPECT_EQ(p.Items, 0x20);
          EXPECT_EQ(DiaryCodes(p), (std::vector<int>{34, 26}));
        }},
-      {"diagnosis: all well", 3, [](Pet& p) { p.TamagoVisits = 3; }, {}, 12,
-       [](const Pet& p) { EXPECT_EQ(p.TamagoVisits, 3); }, "うーん。\n特に問題ないみたい。\nすごいね～。"},
-      {"diagnosis: the last finding wins", 3,
+      {"diagnosis: all well",
+       3,
+       [](Pet& p) { p.TamagoVisits = 3; },
+       {},
+       12,
+       [](const Pet& p) { EXPECT_EQ(p.TamagoVisits, 3); },
+       "うーん。\n特に問題ないみたい。\nすごいね～。"},
+      {"diagnosis: the last finding wins",
+       3,
        [](Pet& p) {
          p.TamagoVisits = 3;
          p.Weight = 45;
          p.Power = 39;
        },
-       {}, 12, [](const Pet&) {}, "うーん。\nもうちょっとパワーを\nつけたほうがいいわね。"},
-      {"diagnosis: too rich food", 3,
+       {},
+       12,
+       [](const Pet&) {},
+       "うーん。\nもうちょっとパワーを\nつけたほうがいいわね。"},
+      {"diagnosis: too rich food",
+       3,
        [](Pet& p) {
          p.TamagoVisits = 3;
          p.Weight = 41;
        },
-       {}, 12, [](const Pet&) {}, "うーん。\nこってりしたものを\n食べすぎみたいね。"},
-      {"after the victory", 3,
+       {},
+       12,
+       [](const Pet&) {},
+       "うーん。\nこってりしたものを\n食べすぎみたいね。"},
+      {"after the victory",
+       3,
        [](Pet& p) {
          p.TamagoVisits = 3;
          p.Cleared = 1;
        },
-       {}, 8, [](const Pet& p) { EXPECT_EQ(p.FriendSeen, 0x04); }},
+       {},
+       8,
+       [](const Pet& p) { EXPECT_EQ(p.FriendSeen, 0x04); }},
   });
 }
 
 TEST_F(ScriptTest, Sabon) {
   Run({
       {"forgot", 4, [](Pet&) {}, {}, 6, [](const Pet& p) { EXPECT_EQ(p.SabonVisits, 1); }},
-      {"not far enough yet", 4,
+      {"not far enough yet",
+       4,
        [](Pet& p) {
          p.SabonVisits = 1;
          p.FarthestStage = 3;
        },
-       {}, 6, [](const Pet& p) { EXPECT_EQ(p.Items, 0); }},
-      {"the map, and the whole script to its end", 4,
+       {},
+       6,
+       [](const Pet& p) { EXPECT_EQ(p.Items, 0); }},
+      {"the map, and the whole script to its end",
+       4,
        [](Pet& p) {
          p.SabonVisits = 1;
          p.FarthestStage = 4;
        },
-       {}, 8,
+       {},
+       8,
        [](const Pet& p) {
          EXPECT_EQ(p.Items, 0x02);
          EXPECT_EQ(DiaryCodes(p), (std::vector<int>{35, 22}));
        },
        "パラゴン城のマップだよ。\nこれがあれば迷わないよ。\nムキュー。"},
-      {"the weak point", 4,
+      {"the weak point",
+       4,
        [](Pet& p) {
          p.SabonVisits = 1;
          p.Items = 0x02;
        },
-       {}, 8, [](const Pet&) {}, "パラゴンにはね、\nじゃくてんがあるんだって。\nムキュー。"},
-      {"after the victory", 4,
+       {},
+       8,
+       [](const Pet&) {},
+       "パラゴンにはね、\nじゃくてんがあるんだって。\nムキュー。"},
+      {"after the victory",
+       4,
        [](Pet& p) {
          p.SabonVisits = 1;
          p.Cleared = 1;
        },
-       {}, 6, [](const Pet& p) { EXPECT_EQ(p.FriendSeen, 0x08); }},
+       {},
+       6,
+       [](const Pet& p) { EXPECT_EQ(p.FriendSeen, 0x08); }},
   });
 }
 
 TEST_F(ScriptTest, Kokko) {
   Run({
       {"castle question", 5, [](Pet&) {}, {0}, 6, [](const Pet& p) { EXPECT_EQ(p.KokkoVisits, 1); }},
-      {"not set out yet", 5, [](Pet&) {}, {1}, 6, [](const Pet& p) { EXPECT_EQ(p.KokkoVisits, 1); },
+      {"not set out yet",
+       5,
+       [](Pet&) {},
+       {1},
+       6,
+       [](const Pet& p) { EXPECT_EQ(p.KokkoVisits, 1); },
        "まだパラゴン城へは\n向かってないんだね。"},
-      {"weak", 5,
+      {"weak",
+       5,
        [](Pet& p) {
          p.KokkoVisits = 1;
          p.Nakayoshi = p.Kashikosa = p.Stamina = p.Power = 39;
        },
-       {2}, 4, [](const Pet& p) { EXPECT_EQ(p.KokkoVisits, 2); }, "あまり元気じゃないです。"},
-      {"well", 5, [](Pet& p) { p.Nakayoshi = p.Kashikosa = p.Stamina = p.Power = 40; }, {2}, 4, [](const Pet&) {},
+       {2},
+       4,
+       [](const Pet& p) { EXPECT_EQ(p.KokkoVisits, 2); },
+       "あまり元気じゃないです。"},
+      {"well",
+       5,
+       [](Pet& p) { p.Nakayoshi = p.Kashikosa = p.Stamina = p.Power = 40; },
+       {2},
+       4,
+       [](const Pet&) {},
        "まずまずです。"},
-      {"the pencil needs three visits and luck", 5, [](Pet& p) { p.KokkoVisits = 3; }, {1, 0}, 6,
+      {"the pencil needs three visits and luck",
+       5,
+       [](Pet& p) { p.KokkoVisits = 3; },
+       {1, 0},
+       6,
        [](const Pet& p) {
          EXPECT_EQ(p.Items, 0x04);
          EXPECT_EQ(p.KokkoVisits, 3);
        }},
       {"no luck", 5, [](Pet& p) { p.KokkoVisits = 3; }, {1, 2}, 6, [](const Pet& p) { EXPECT_EQ(p.Items, 0); }},
-      {"after the victory", 5,
+      {"after the victory",
+       5,
        [](Pet& p) {
          p.KokkoVisits = 3;
          p.Cleared = 1;
        },
-       {}, 6, [](const Pet& p) { EXPECT_EQ(p.FriendSeen, 0x10); }},
+       {},
+       6,
+       [](const Pet& p) { EXPECT_EQ(p.FriendSeen, 0x10); }},
   });
 }
 
 TEST_F(ScriptTest, Onion) {
   Run({
-      {"the name mix-up", 6, [](Pet&) {}, {}, 6, [](const Pet& p) { EXPECT_EQ(p.OnionVisits, 1); },
+      {"the name mix-up",
+       6,
+       [](Pet&) {},
+       {},
+       6,
+       [](const Pet& p) { EXPECT_EQ(p.OnionVisits, 1); },
        "オイ！オレさまは\nガーリックじゃない！\nオニオン様だ！！"},
-      {"the item he does not name", 6, [](Pet& p) { p.OnionVisits = 1; }, {}, 8,
+      {"the item he does not name",
+       6,
+       [](Pet& p) { p.OnionVisits = 1; },
+       {},
+       8,
        [](const Pet& p) { EXPECT_EQ(p.OnionVisits, 2); }},
-      {"the soup, again and again", 6, [](Pet& p) { p.OnionVisits = 2; }, {}, 10,
+      {"the soup, again and again",
+       6,
+       [](Pet& p) { p.OnionVisits = 2; },
+       {},
+       10,
        [](const Pet& p) {
          EXPECT_EQ(p.OnionVisits, 2);
          EXPECT_EQ(p.Stamina, 53);
          EXPECT_EQ(p.Power, 53);
          EXPECT_EQ(p.Kashikosa, 53);
        }},
-      {"a counter out of his story still ends", 6, [](Pet& p) { p.OnionVisits = 7; }, {}, 10,
+      {"a counter out of his story still ends",
+       6,
+       [](Pet& p) { p.OnionVisits = 7; },
+       {},
+       10,
        [](const Pet& p) { EXPECT_EQ(p.OnionVisits, 2); }},
-      {"after the victory", 6,
+      {"after the victory",
+       6,
        [](Pet& p) {
          p.OnionVisits = 2;
          p.Cleared = 1;
        },
-       {}, 6,
+       {},
+       6,
        [](const Pet& p) {
          EXPECT_EQ(p.FriendSeen, 0x20);
          EXPECT_EQ(p.Power, 53);
