@@ -98,6 +98,42 @@ void ContactSheet(const QString& out, int scale) {
   img.save(out);
 }
 
+// A window's client area under a strip with its caption, as a title bar
+// would show it.
+QPixmap Captioned(FormWidget* w, const Form& form, int scale) {
+  const QPixmap client = w->grab();
+  const int strip = 18 * scale;
+  QPixmap out(client.width(), client.height() + strip);
+  out.fill(QColor(0x3A, 0x5F, 0x9E));
+  QPainter p(&out);
+  QFont f("IPAPGothic");
+  f.setPixelSize(12 * scale);
+  p.setFont(f);
+  p.setPen(Qt::white);
+  p.drawText(QRect(6 * scale, 0, client.width(), strip), Qt::AlignVCenter | Qt::AlignLeft,
+             QString::fromStdString(form.Caption()));
+  p.drawPixmap(0, strip, client);
+  return out;
+}
+
+// Two windows where they stand on the screen relative to each other.
+QPixmap SideBySide(QtPlatform& plat, const Form& a, const Form& b, int scale) {
+  FormWidget* wb = plat.WidgetFor(b);
+  wb->Sync();
+  wb->adjustSize();
+  const QPixmap pa = Captioned(plat.WidgetFor(a), a, scale), pb = Captioned(wb, b, scale);
+  // Screen positions are in unscaled pixels; the frames between are not drawn.
+  const QPoint at(a.Left() * scale, a.Top() * scale), bt(b.Left() * scale, b.Top() * scale);
+  const QRect ra(at, pa.size()), rb(bt, pb.size());
+  const QRect all = ra.united(rb);
+  QPixmap out(all.size());
+  out.fill(QColor(0xF4, 0xF1, 0xEA));
+  QPainter p(&out);
+  p.drawPixmap(ra.topLeft() - all.topLeft(), pa);
+  p.drawPixmap(rb.topLeft() - all.topLeft(), pb);
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,6 +170,11 @@ int main(int argc, char** argv) {
       w->Sync();
       w->adjustSize();
       QPixmap shot = w->grab();
+      if (scene.beside) {
+        if (Form* other = scene.beside(g)) shot = SideBySide(plat, form, *other, scale);
+      } else if (scene.captioned) {
+        shot = Captioned(w, form, scale);
+      }
       shot.save(QString("%1/windows/%2@%3x.png").arg(outDir, QString::fromStdString(scene.name)).arg(scale));
       ++count;
     }

@@ -166,6 +166,7 @@ std::vector<Scene> GalleryScenes() {
                       },
                       running});
   for (Scene& w : WorldScenes()) s.push_back(std::move(w));
+  for (Scene& w : VisitScenes()) s.push_back(std::move(w));
   return s;
 }
 
