@@ -116,6 +116,30 @@ void BM_IdleTick(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleTick);
 
+// The tick while a friend stands in the friend window, between two of his
+// lines: the visit's count and the window kept beside the main one.
+void BM_IdleTickWithFriend(benchmark::State& state) {
+  BenchPlatform fp;
+  Game g(fp);
+  Pet& p = g.pet;
+  SavedPet(fp, g);
+  fp.At(2016, 3, 1, 9, 0, 17);
+  p.OutHour = 15, p.OutMinute = 0, p.BackHour = 16, p.BackMinute = 0;
+  p.VisitHour = 9, p.VisitMinute = 0;
+  p.TodayVisitor = 3;
+  p.Whereabouts = 0;
+  g.Tick();  // the friend arrives and says hello
+  long before = gAllocations.load();
+  for (auto _ : state) {
+    p.VisitTicks = 5;
+    g.Tick();
+  }
+  state.counters["allocations_per_tick"] =
+      benchmark::Counter(static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+  state.counters["visitor"] = p.Visitor;
+}
+BENCHMARK(BM_IdleTickWithFriend);
+
 void BM_SaveLoad(benchmark::State& state) {
   BenchPlatform fp;
   Game g(fp);
