@@ -290,6 +290,10 @@ void Greet(Game& g, int simDays) {
       f.Hide("KaiwaButton");
       f.SetValue("ProgressBar2", 22);
       f.SetValue("ProgressBar3", 100);
+    } else {
+      // Asleep or out with the dog: Jinnin's day ended while nobody
+      // watched, and no return would end it now.
+      p.Impostor = 0;
     }
   }
   ShowFlower(g);

@@ -79,7 +79,9 @@ void SigotoButtonClick(Game& g) {
   Pet& p = g.pet;
   TForm1& f = *g.form1;
   p.IgnoreCount = 0;
-  if (Busy(g)) return;
+  // On Jinnin's day the pet is not there to work; work mode would also keep
+  // the return at 20:00 from ending the prank.
+  if (Busy(g) || p.Impostor) return;
   DropQuestion(g);
   g.PlaySe(0);
   p.AtWork = 1;

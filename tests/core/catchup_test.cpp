@@ -470,6 +470,16 @@ TEST_F(CatchUpTest, TheGreetingFitsWhereThePetIsNow) {
          EXPECT_FALSE(g.form1->IsVisible("SigotoButton"));
          EXPECT_FALSE(g.form1->IsVisible("KaiwaButton"));
        }},
+      {"Jinnin's day ended while the pet slept",
+       [](Game& g) {
+         g.pet.Impostor = 1;
+         g.pet.Whereabouts = 2;
+       },
+       [](Game& g, FakePlatform& fp) {
+         EXPECT_EQ(g.pet.Impostor, 0);
+         EXPECT_EQ(g.form1->Text("Label7"), "かしこさ");
+         EXPECT_NE(fp.title, "ジンニっぴ ");
+       }},
       {"at a friend's computer",
        [](Game& g) {
          g.pet.Whereabouts = 1;

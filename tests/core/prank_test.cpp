@@ -148,6 +148,11 @@ TEST_F(PrankTest, AWholePrankDayLiveEndsClosable) {
     ExpectImpostorLines(c.lines);
     TickAt(16, 15, 0);
     EXPECT_EQ(Speech(), kJinninOut);
+    // Hiding the window does not send Jinnin to work.
+    f.Minimized();
+    EXPECT_EQ(p.AtWork, 0);
+    TickAt(16, 15, 1);
+    EXPECT_EQ(Speech(), kJinninOut);
     ExpectReturnAt20();
     EXPECT_EQ(DiaryCodes(p), (std::vector<int>{47, 2, 59, 3}));
   }
