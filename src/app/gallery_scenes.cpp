@@ -14,6 +14,7 @@
 #include "talk/care.h"
 #include "core/handlers.h"
 #include "talk/meals.h"
+#include "talk/speech.h"
 #include "talk/talk.h"
 #include "world/opening.h"
 
@@ -47,21 +48,21 @@ std::vector<Scene> GalleryScenes() {
     Say(g, "雨がふってるね。");
   }));
   s.push_back(MainScene("main-asleep", At(23, 50), [](Game& g) {
-    g.pet.Whereabouts = 2;
-    g.form1->HideCareButtons();
-    g.form1->Show("OkosuButton");
+    g.pet.Whereabouts = kAsleep;
+    HideCareBar(g);
+    ShowWakeButton(g, true);
     SayCode(g, 81);
     Redraw(g);
   }));
   s.push_back(MainScene("main-out", At(14, 10), [](Game& g) {
-    g.pet.Whereabouts = 1;
-    g.form1->HideCareButtons();
+    g.pet.Whereabouts = kOuting;
+    HideCareBar(g);
     SayCode(g, 80);
     Redraw(g);
   }));
   s.push_back(MainScene("main-walk", At(21, 12), [](Game& g) {
-    g.pet.Whereabouts = 3;
-    g.form1->HideCareButtons();
+    g.pet.Whereabouts = kWalk;
+    HideCareBar(g);
     SayCode(g, 82);
     Redraw(g);
   }));
@@ -74,16 +75,17 @@ std::vector<Scene> GalleryScenes() {
   }));
   s.push_back(MainScene("main-notices", At(15, 0), [](Game& g) {
     Say(g, "おいしかった！");
-    ChangeParam(g, 1, 2);
-    ChangeParam(g, 0, -6);
+    ChangeParam(g, kParamStamina, 2);
+    ChangeParam(g, kParamNakayoshi, -6);
   }));
   s.push_back(MainScene("main-items", At(11, 0), [](Game& g) {
     g.pet.Items = 0xFF;
     g.pet.FlowerStage = 3;
     g.pet.Insomnia = 2;
     for (const char* item : {"ImageItem1", "ImageItem2", "ImageItem3", "ImageItem4", "ImageHare", "ItemFriend",
-                             "ItemMofuman", "ItemGold", "PresentButton", "Fumin"})
+                             "ItemMofuman", "ItemGold", "Fumin"})
       g.form1->Show(item);
+    ShowPresentButton(g, true);
     g.form1->Show("FlowerH5");
     Say(g, "たからものがいっぱい！");
   }));
@@ -103,7 +105,7 @@ std::vector<Scene> GalleryScenes() {
   }));
   s.push_back(MainScene("main-present", At(16, 30), [](Game& g) {
     g.pet.PresentWaiting = 1;
-    g.form1->Show("PresentButton");
+    ShowPresentButton(g, true);
     PresentButtonClick(g);
   }));
   const char* faces[] = {"", "eating", "tired", "angry", "happy", "surprised", "sad"};

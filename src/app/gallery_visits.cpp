@@ -4,6 +4,8 @@
 #include "app/gallery.h"
 #include "core/game.h"
 #include "core/tform1.h"
+#include "core/handlers.h"
+#include "talk/speech.h"
 #include "talk/talk.h"
 #include "world/friendwin.h"
 #include "world/visits.h"
@@ -60,13 +62,13 @@ std::vector<Scene> VisitScenes() {
   s.push_back(VisitScene(
       "friend-tamago-diary", At(14, 30), 3, 2, [](Pet& p) { p.TamagoVisits = 2; }, true));
   s.push_back(VisitScene(
-      "friend-asleep", At(23, 30), 1, 0, [](Pet& p) { p.Whereabouts = 2; }, true));
+      "friend-asleep", At(23, 30), 1, 0, [](Pet& p) { p.Whereabouts = kAsleep; }, true));
   s.push_back(Scene{"friend-away-waiting", At(14, 30),
                     [](Game& g) {
                       g.form1->SetPosition(240, 0);
-                      g.pet.Whereabouts = 1;
+                      g.pet.Whereabouts = kOuting;
                       g.pet.BackHour = 16;
-                      g.form1->HideCareButtons();
+                      HideCareBar(g);
                       SayCode(g, 80);
                       StartVisit(g, 5);
                       g.pet.VisitStep = 2;
@@ -84,12 +86,12 @@ std::vector<Scene> VisitScenes() {
     Scene prank{"prank-line" + std::to_string(line), At(10, 0),
                 [line](Game& g) {
                   g.pet.PrankDay = 1;
-                  g.pet.Whereabouts = 1;
+                  g.pet.Whereabouts = kOuting;
                   g.pet.BackHour = 20;
-                  g.form1->HideCareButtons();
+                  HideCareBar(g);
                   g.pet.UserName = "たろう";
                   g.Tick();
-                  for (int i = 1; i < line; ++i) g.form1->Click("MesNextButton");
+                  for (int i = 1; i < line; ++i) MesNextButtonClick(g);
                 },
                 Main};
     prank.captioned = true;

@@ -5,7 +5,9 @@
 #include "core/game.h"
 #include "core/tform1.h"
 #include "state/diary.h"
+#include "core/handlers.h"
 #include "talk/care.h"
+#include "talk/speech.h"
 #include "world/ending.h"
 #include "world/friend_nikki.h"
 #include "world/journey.h"
@@ -24,11 +26,11 @@ void OnTheWay(Game& g, int stage, int items) {
   Pet& p = g.pet;
   p.Items = items;
   p.Journey = 2;
-  p.Whereabouts = 1;
+  p.Whereabouts = kOuting;
   p.JourneyStage = stage;
   p.StageHour = p.Hour;
   p.StageMinute = p.Minute;
-  g.form1->HideCareButtons();
+  HideCareBar(g);
 }
 
 // Plays the battle up to `line`.
@@ -38,7 +40,7 @@ void BattleTo(Game& g, int line, int items) {
   OnTheWay(g, 5, items | kItemMap | kItemCrystal);
   g.pet.IdleCountdown = 30;
   g.Tick();
-  for (int i = 1; i < line; ++i) g.form1->Click("MesNextButton");
+  for (int i = 1; i < line; ++i) MesNextButtonClick(g);
 }
 
 // A diary of `days` days, the last one full, written as the pet lives them.
@@ -128,7 +130,7 @@ std::vector<Scene> WorldScenes() {
   s.push_back(Scene{"battle-victory", At(18, 30),
                     [](Game& g) {
                       BattleTo(g, 14, 0);
-                      g.form1->Click("MesNextButton");
+                      MesNextButtonClick(g);
                     },
                     Main});
   s.push_back(Scene{"battle-empty-castle", At(18, 30), [](Game& g) { BattleTo(g, 3, kItemMedal); }, Main});

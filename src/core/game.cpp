@@ -17,6 +17,7 @@
 #include "world/friend_nikki.h"
 #include "world/friendwin.h"
 #include "world/mofuman_nikki.h"
+#include "talk/speech.h"
 #include "world/opening.h"
 
 namespace mofu {
@@ -134,12 +135,12 @@ void Game::FirstShow() {
   pet.ShownHour = pet.ShownMinute = -1;
   pet.ShownNakayoshi = pet.ShownStamina = pet.ShownKashikosa = -1;
   pet.StudyOpen = pet.CardsOpen = pet.ExerciseOpen = false;
-  pet.StartupState = -2;
+  pet.StartupState = kStartNewPet;
   pet.OpeningPage = 0;
 
   LoadPetFile();
   // A new pet's owner meets the story first; the window appears with the name.
-  if (pet.StartupState == 4) ShowForm(f);
+  if (pet.StartupState == kStartLoaded) ShowForm(f);
 
   f.SetCaption("Label8", (pet.Minute < 10 ? "0" : "") + std::to_string(pet.Minute));
   f.SetCaption("Label4", std::to_string(pet.Clock12 ? pet.Hour % 12 : pet.Hour));
@@ -153,10 +154,7 @@ void Game::FirstShow() {
   if (pet.Items & kItemParasol) ShowForecast(*this);
 
   pet.Night = (pet.Hour >= 18 || pet.Hour <= 5) ? 1 : 0;
-  if (pet.Night)
-    f.Hide("UndouButton");
-  else
-    f.Hide("BenkyouButton");
+  SwapLesson(*this, false);
 
   f.SetChecked("Cnf2", pet.AlwaysOnTop);
   f.SetChecked("Cnf1", pet.Clock12);
@@ -168,7 +166,7 @@ void Game::FirstShow() {
   pet.IdleCountdown = 30;
   pet.QuestionOpen = false;
 
-  f.SetVisible("PresentButton", pet.PresentWaiting != 0);
+  ShowPresentButton(*this, pet.PresentWaiting != 0);
 
   if (pet.DaysSinceStart == 0) {
     PushDiary(45);
@@ -187,19 +185,18 @@ void Game::FirstShow() {
   f.SetChecked("SeCheck", pet.SeOn);
   if (pet.BgmOn) {
     f.SetChecked("BgmCheck", true);
-    StartMusic(pet.Whereabouts == 2 ? 2 : (pet.Night ? 1 : 0));
+    StartMusic(pet.Whereabouts == kAsleep ? 2 : (pet.Night ? 1 : 0));
   }
   f.SetVisible("N5", (pet.Items & kItemMedal) != 0);
   if (pet.AlwaysOnTop) ApplyTopMost();
 }
 
 bool Game::MainCloseQuery() {
-  TForm1& f = *form1;
   if (pet.StudyOpen) return Warn("勉強を終了させてください"), false;
   if (pet.CardsOpen) return Warn("トランプを終了させてください"), false;
   if (pet.ExerciseOpen) return Warn("うんどうを終了させてください"), false;
   if (pet.Visitor != 0) return Warn("友達が来ている間は\n終了できません"), false;
-  if (f.IsVisible("MesNextButton")) return Warn("「つぎへ」を押して会話を\n進めてから終了してください"), false;
+  if (NextShowing(*this)) return Warn("「つぎへ」を押して会話を\n進めてから終了してください"), false;
   if (!AskYesNo("終了します。よろしいですか？")) return false;
   SavePetFile();
   return true;
@@ -231,7 +228,7 @@ bool Game::SavePetFile() {
 
 bool Game::QuietSave() {
   // Only a running pet is worth saving: during the first start there is none yet.
-  if (pet.StartupState != 2) return false;
+  if (pet.StartupState != kStartRunning) return false;
   StampSaveTime(*this);
   return WriteSaveFile(SaveDir, EncodeCurrent());
 }
@@ -266,12 +263,12 @@ void Game::LoadPetFile() {
     }
   }
   plat.MessageBox("データチェックエラーです\nデータを初期化します", kCaption, MsgIcon::Warning, MsgButtons::Ok);
-  pet.StartupState = -2;
+  pet.StartupState = kStartNewPet;
   InitNewPet();
 }
 
 void Game::ApplyLoaded(const SaveContents& c) {
-  pet.StartupState = 4;
+  pet.StartupState = kStartLoaded;
   auto name = FromSjis(DecodeNameBytes(c.NameCode));
   pet.UserName = name ? *name : std::string();
   // Window position, pulled back onto a smaller screen.
@@ -295,7 +292,7 @@ void Game::ApplyLoaded(const SaveContents& c) {
 void Game::InitNewPet() {
   Pet fresh;
   // Keep what the window set up before loading.
-  fresh.StartupState = -2;
+  fresh.StartupState = kStartNewPet;
   fresh.OpeningPage = 0;
   pet = fresh;
   pet.DiaryLog.fill(0xFF);

@@ -28,6 +28,18 @@ class Form;
 
 constexpr const char* kCaption = "モフっぴ";
 
+// The sound effects, by the number the record's sound table gives them.
+enum Se : int {
+  kSeBeep = 0,  // a care button
+  kSeButton = 1,
+  kSeParamUp = 2,
+  kSeParamDown = 3,
+  kSeQuestion = 4,
+  kSeCards = 5,
+  kSeOver = 6,
+  kSeFriend = 7,
+};
+
 class Game {
  public:
   explicit Game(Platform& platform, std::filesystem::path saveDir = ".");
@@ -94,7 +106,7 @@ class Game {
   void InitNewPet();
 
   // Settings and sound.
-  void PlaySe(int n);
+  void PlaySe(Se n);
   void StartMusic(int index);
   void MusicEnded(bool normally);
   void ApplyTopMost();

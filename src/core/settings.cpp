@@ -17,7 +17,7 @@ constexpr const char* kSoundFiles[8] = {"Beep.wav",     "Button.wav", "ParamUp.w
 constexpr const char* kMusicFiles[3] = {"Day.mid", "Night.mid", "Sleep.mid"};
 }  // namespace
 
-void Game::PlaySe(int n) {
+void Game::PlaySe(Se n) {
   if (!pet.SeOn || n < 0 || n > 7) return;
   plat.PlayWave(kSoundFiles[n]);
 }
@@ -35,7 +35,7 @@ void Game::StartMusic(int index) {
 
 void Game::MusicEnded(bool normally) {
   // An asleep pet's music is not restarted; otherwise the same file loops.
-  if (!pet.BgmOn || pet.Whereabouts == 2 || !normally || CurrentMusic < 0) return;
+  if (!pet.BgmOn || pet.Whereabouts == kAsleep || !normally || CurrentMusic < 0) return;
   plat.PlayMidi(kMusicFiles[CurrentMusic]);
 }
 
@@ -60,7 +60,7 @@ void BgmCheckClick(Game& g) {
   }
   g.form1->SetChecked("BgmCheck", true);
   p.BgmOn = 1;
-  g.StartMusic(!p.Night ? 0 : (p.Whereabouts == 2 ? 2 : 1));
+  g.StartMusic(!p.Night ? 0 : (p.Whereabouts == kAsleep ? 2 : 1));
 }
 
 void SeCheckClick(Game& g) {

@@ -10,14 +10,11 @@
 #include "world/ending.h"
 #include "world/friend_nikki.h"
 #include "world/mofuman_nikki.h"
+#include "talk/speech.h"
 
 namespace mofu {
 
 namespace {
-
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kNavy = 0x000080;
-constexpr uint32_t kPurple = 0x800080;
 
 struct Entry {
   std::string_view name;
@@ -99,17 +96,7 @@ TForm1::TForm1(Game& g) : Form("TForm1", "モフっぴ", 312, 170), g_(g) {
   AddLabel("Label8", 88, 85, "00");
   AddLabel("AmPm", 92, 100, "AM").Visible = false;
 
-  auto& present = AddPictureButton("PresentButton", 96, 72, 14, 14, "PresentButton",
-                                   "プレゼントです\n何が入っているのかな？\nクリックするとあけます");
-  present.Visible = false;
-  AddPictureButton("KaiwaButton", 112, 72, 32, 24, "KaiwaButton", "かいわ");
-  AddPictureButton("OkosuButton", 112, 72, 32, 24, "OkosuButton", "おこす").Visible = false;
-  AddPictureButton("GohanButton", 144, 72, 32, 24, "GohanButton", "ごはん");
-  AddPictureButton("AsobiButton", 176, 72, 32, 24, "AsobiButton", "あそぶ");
-  AddPictureButton("BenkyouButton", 208, 72, 32, 24, "BenkyouButton", "べんきょう");
-  AddPictureButton("UndouButton", 208, 72, 32, 24, "UndouButton", "うんどう");
-  AddPictureButton("SigotoButton", 240, 72, 32, 24, "SigotoButton", "おしごと");
-  AddPictureButton("ParagonButton", 272, 72, 32, 24, "ParagonButton", "パラゴン城へ");
+  BuildCareBar(*this);
 
   AddPicture("ImageItem", 112, 96, 65, 17, "ImageItem");
   AddPicture("Image2", 176, 96, 65, 17, "ImageItem");
@@ -136,21 +123,7 @@ TForm1::TForm1(Game& g) : Form("TForm1", "モフっぴ", 312, 170), g_(g) {
 
   AddLabel("GohanName", 241, 98, "(ふりかけ)");
 
-  AddPanel("Panel3", 0, 112, 233, 55, kWhite);
-  AddLabel("Label3", 2, 2, "", "Panel3");
-  auto& up = AddLabel("ParamUpLabel", 2, 30, "", "Panel3");
-  up.Bold = true;
-  up.FontColor = kNavy;
-  up.Visible = false;
-  auto& down = AddLabel("ParamDownLabel", 2, 42, "", "Panel3");
-  down.Bold = true;
-  down.FontColor = kPurple;
-  down.Visible = false;
-
-  AddPanel("Panel2", 232, 112, 72, 56);
-  AddButton("YesCheck", 8, 4, 57, 24, "はい", "Panel2").Visible = false;
-  AddButton("NoCheck", 8, 30, 57, 24, "いいえ", "Panel2").Visible = false;
-  AddButton("MesNextButton", 7, 16, 57, 24, "つぎへ", "Panel2").Visible = false;
+  BuildSpeechArea(*this);
 
   AddPanel("KurabePanel", 0, 128, 305, 41).Visible = false;
 
@@ -215,22 +188,6 @@ void TForm1::TrayLeftDown() {
 
 void TForm1::TrayDoubleClick() {
   if (g_.pet.InTray) RestoreFromTray(g_);
-}
-
-void TForm1::HideCareButtons() {
-  for (const char* b :
-       {"AsobiButton", "BenkyouButton", "UndouButton", "GohanButton", "ParagonButton", "KaiwaButton"})
-    Hide(b);
-}
-
-void TForm1::ShowCareButtons() {
-  Show("KaiwaButton");
-  Show("AsobiButton");
-  SetVisible("BenkyouButton", g_.pet.Night == 1);
-  SetVisible("UndouButton", g_.pet.Night != 1);
-  Show("GohanButton");
-  Show("ParagonButton");
-  Show("SigotoButton");
 }
 
 }  // namespace mofu

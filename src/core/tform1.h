@@ -21,11 +21,6 @@ class TForm1 : public Form {
   void TrayLeftDown();
   void TrayDoubleClick();
 
-  // Hides AsobiButton, BenkyouButton, UndouButton, GohanButton, ParagonButton, KaiwaButton.
-  void HideCareButtons();
-  // Shows them again, with study or exercise by day and night.
-  void ShowCareButtons();
-
   static constexpr const char* kFlowerPictures[12] = {
       "FlowerH2", "FlowerH3", "FlowerH4", "FlowerH5", "FlowerN2", "FlowerN3",
       "FlowerN4", "FlowerN5", "FlowerA2", "FlowerA3", "FlowerA4", "FlowerA5"};

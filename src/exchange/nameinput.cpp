@@ -87,7 +87,7 @@ void TNameInput::AcceptName() {
   std::string sjis = *ToSjis(Text("Edit1"));
   p.NameCode = MakeNameCode(sjis, [this] { return g_.plat.Rand(); });
   p.UserName = Text("Edit1");
-  p.StartupState = 2;
+  p.StartupState = kStartRunning;
   g_.ShowForm(*g_.form1);
   SayCode(g_, 170);
   g_.Tick();

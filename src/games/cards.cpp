@@ -6,6 +6,7 @@
 
 #include "core/game.h"
 #include "core/tform1.h"
+#include "talk/speech.h"
 #include "talk/talk.h"
 
 namespace mofu {
@@ -105,8 +106,7 @@ void TTranp::FormShow() {
   closed_ = false;
   SetTimer("Timer1", true, 100);
   SetPicture("TMofuAnime", kPetPictures[0]);
-  g_.form1->SetCaption("ParamUpLabel", " ");
-  g_.form1->SetCaption("ParamDownLabel", " ");
+  BlankNotices(g_);
   g_.CenterOnMain(*this, true);
 
   petDeals_ = userDeals_ = 0;
@@ -155,7 +155,7 @@ void TTranp::ResetDeal() {
 }
 
 void TTranp::Deal(Hand& h) {
-  g_.PlaySe(5);
+  g_.PlaySe(kSeCards);
   Card c;
   do {
     c.suit = g_.Rand(4);
@@ -245,7 +245,7 @@ void TTranp::PetCard(int k) {
   Deal(pet_);
   const int total = pet_.total;
   if (total > 21) {
-    g_.PlaySe(6);
+    g_.PlaySe(kSeOver);
     const Comment& c = kPetOver[g_.Rand(3)];
     SetCaption("KaiwaBox", c.line);
     picture_ = c.picture;
@@ -289,7 +289,7 @@ void TTranp::UserCard(int k) {
   } else {
     Hide("NextButton");
     Hide("StopButton");
-    g_.PlaySe(6);
+    g_.PlaySe(kSeOver);
     SetCaption("KaiwaBox", kUserOver[g_.Rand(3)]);
     state_ = kPetWinsDeal;
   }
@@ -324,7 +324,7 @@ void TTranp::Click(const std::string& component) {
     state_ -= kWaiting;
     countdown_ = 1;
   } else if (component == "StopButton") {
-    g_.PlaySe(0);
+    g_.PlaySe(kSeBeep);
     SetCaption("KaiwaBox", "さあ、どうかな？");
     Hide("NextButton");
     Hide("StopButton");
@@ -345,7 +345,7 @@ void TTranp::FormClose() {
   closed_ = true;
   p.CardsOpen = false;
   // The simulation closes the window when the pet leaves or falls asleep.
-  if (p.Whereabouts != 0) return;
+  if (p.Whereabouts != kHome) return;
   Account();
 }
 
@@ -358,37 +358,36 @@ void TTranp::Account() {
       if (petDeals_ == 1) {
         Say(g_, "ム～。これで君が通算 " + std::to_string(p.CardWins) + "勝で\n僕が通算 " +
                     std::to_string(p.CardLosses) + "勝だね。");
-        ChangeParam(g_, 2, 1);
+        ChangeParam(g_, kParamKashikosa, 1);
       } else {
         Say(g_, "ム～。\n１勝もできないなんてくやしいなぁ。");
-        ChangeParam(g_, 6, 1);
+        ChangeParam(g_, kParamKashikosaPower, 1);
       }
-      p.Expression = 3;
+      p.Expression = kFaceAngry;
       g_.PushDiary(6);
     } else {
       p.CardBalance = std::min(p.CardBalance, 0) - 1;
       p.CardLosses += 1;
       Say(g_, "これで君は通算 " + std::to_string(p.CardWins) + "勝で\n僕は通算 " +
                   std::to_string(p.CardLosses) + "勝だね。");
-      ChangeParam(g_, 0, 1);
-      p.Expression = 4;
+      ChangeParam(g_, kParamNakayoshi, 1);
+      p.Expression = kFaceHappyStill;
       g_.PushDiary(5);
     }
     if (p.Insomnia != 0) {
       p.Insomnia -= 1;
       if (p.Insomnia == 0) {
-        g_.form1->SetCaption("ParamUpLabel", "不眠症がなおった！");
-        g_.form1->Show("ParamUpLabel");
+        ShowNotice(g_, Notice::Up, "不眠症がなおった！");
         g_.form1->Hide("Fumin");
         g_.PushDiary(65);
-        g_.PlaySe(2);
+        g_.PlaySe(kSeParamUp);
       }
     }
   } else {
     Say(g_, "あっ！\nせっかく楽しんでたのにひどいよ！！！");
     p.CardBalance = 0;
-    ChangeParam(g_, 0, -5);
-    p.Expression = 3;
+    ChangeParam(g_, kParamNakayoshi, -5);
+    p.Expression = kFaceAngry;
     g_.PushDiary(51);
   }
   p.IdleCountdown = 30;

@@ -110,7 +110,7 @@ void TRunRun::Start() {
   // A second press (a double click) finds the run under way.
   if (running_ || closed_ || !p.ExerciseOpen) return;
   energy_ = RunEnergy(p.Stamina, p.Fullness, p.FoodChoice);
-  g_.PlaySe(0);
+  g_.PlaySe(kSeBeep);
   unit_ = energy_ / 10;
   legProgress_ = legs_ = ticks_ = 0;
   running_ = true;
@@ -202,13 +202,13 @@ void TRunRun::Account() {
   Pet& p = g_.pet;
   if (!endedByItself_) {
     Say(g_, "あっ！\nせっかくうんどうしてたのに！");
-    ChangeParam(g_, 1, -2);
-    p.Expression = 3;
+    ChangeParam(g_, kParamStamina, -2);
+    p.Expression = kFaceAngry;
     g_.PushDiary(52);
   } else if (energy_ < 0) {
     Say(g_, kExhausted[g_.Rand(3)]);
-    p.Expression = 3;
-    ChangeParam(g_, 1, -2);
+    p.Expression = kFaceAngry;
+    ChangeParam(g_, kParamStamina, -2);
     g_.PushDiary(10);
   } else {
     if (energy_ < 3 * unit_) {
@@ -216,16 +216,16 @@ void TRunRun::Account() {
       const Finish& f = kHardFinish[g_.Rand(3)];
       Say(g_, f.line);
       p.Expression = f.expression;
-      ChangeParam(g_, 4, 3);
+      ChangeParam(g_, kParamStaminaPower, 3);
     } else if (energy_ < 5 * unit_) {
       Say(g_, "まだまだ楽勝だよ！");
-      p.Expression = 1;
-      ChangeParam(g_, 4, 2);
+      p.Expression = kFaceHappy;
+      ChangeParam(g_, kParamStaminaPower, 2);
       g_.PushDiary(9);
     } else {
       Say(g_, "ちょっと楽すぎる…かな？");
-      p.Expression = 1;
-      ChangeParam(g_, 1, 0);
+      p.Expression = kFaceHappy;
+      ChangeParam(g_, kParamStamina, 0);
       g_.PushDiary(11);
     }
     if (p.RunDistance == 4 && !(p.Items & kItemCrystal)) SayCode(g_, 172);  // すいしょう

@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/tform1.h"
+#include "talk/speech.h"
 #include "talk/talk.h"
 
 namespace mofu {
@@ -69,8 +70,7 @@ void TStudy::FormShow() {
 
   p.StudyOpen = true;
   choice_ = -1;
-  g_.form1->SetCaption("ParamUpLabel", " ");
-  g_.form1->SetCaption("ParamDownLabel", " ");
+  BlankNotices(g_);
 
   // A counter outside the bank (a damaged file) starts the rotation again.
   if (p.QuizSeed < 0 || p.QuizSeed >= kQuizQuestions) p.QuizSeed = 0;
@@ -99,7 +99,7 @@ void TStudy::MouseDown(const std::string& component, MouseButton button) {
   (void)button;
   int i = LabelIndex(component);
   if (i < 0 || scored_ || !Visible() || !IsVisible(component)) return;
-  g_.PlaySe(0);
+  g_.PlaySe(kSeBeep);
   SetChecked(kFrames[i], true);
   if (i < 4) MoveComponent(kLabels[i], kFrameSpots[i].left + 3, kFrameSpots[i].top + 5);
   pressed_ = i;
@@ -133,7 +133,7 @@ bool TStudy::CloseQuery() {
   if (pressed_ >= 0) Release(pressed_);
   // Asleep, already scored, or closed by the simulation (which clears the
   // flag first): nothing to account.
-  if (p.Whereabouts == 2 || scored_ || !p.StudyOpen) {
+  if (p.Whereabouts == kAsleep || scored_ || !p.StudyOpen) {
     scored_ = true;
     return true;
   }
@@ -143,8 +143,7 @@ bool TStudy::CloseQuery() {
   if (p.Insomnia != 0) {
     p.Insomnia -= 1;
     if (p.Insomnia == 0) {
-      g_.form1->SetCaption("ParamUpLabel", "不眠症がなおった！");
-      g_.form1->Show("ParamUpLabel");
+      ShowNotice(g_, Notice::Up, "不眠症がなおった！");
     }
   }
   p.StudyOpen = false;
@@ -158,8 +157,8 @@ void TStudy::ApplyResult(int result) {
     case 0:
       g_.PushDiary(8);
       Say(g_, "あれ？そうだったっけ？\nウーン…");
-      ChangeParam(g_, 2, -2);
-      if (p.RainToday == 0) p.Expression = 5;
+      ChangeParam(g_, kParamKashikosa, -2);
+      if (p.RainToday == 0) p.Expression = kFaceSurprised;
       break;
     case 1:
       if (!(p.Items & kItemMofuDiary) && p.Kashikosa >= 50 && p.Nakayoshi >= 50 && p.Stamina >= 30 &&
@@ -169,26 +168,26 @@ void TStudy::ApplyResult(int result) {
       }
       g_.PushDiary(7);
       Say(g_, "答えを教えてくれてありがとう！");
-      ChangeParam(g_, 2, 2);
-      p.Expression = 4;
+      ChangeParam(g_, kParamKashikosa, 2);
+      p.Expression = kFaceHappyStill;
       break;
     case 2:
       g_.PushDiary(8);
       Say(g_, "君にもわかんないか…");
-      ChangeParam(g_, 2, -1);
-      p.Expression = 0;
+      ChangeParam(g_, kParamKashikosa, -1);
+      p.Expression = kFaceNormal;
       break;
     case 3:
       g_.PushDiary(7);
       Say(g_, "そうだね。この問題はまだわかんないよね。");
-      ChangeParam(g_, 2, 2);
-      p.Expression = 4;
+      ChangeParam(g_, kParamKashikosa, 2);
+      p.Expression = kFaceHappyStill;
       break;
     case 4:
       g_.PushDiary(8);
       Say(g_, "あ、適当に答えたね！\nこの問題はまだ答えがないみたいだよ。");
-      ChangeParam(g_, 0, -2);
-      p.Expression = 3;
+      ChangeParam(g_, kParamNakayoshi, -2);
+      p.Expression = kFaceAngry;
       break;
     default:
       break;

@@ -4,6 +4,7 @@
 #include "core/handlers.h"
 #include "core/tform1.h"
 #include "sim/calendar.h"
+#include "talk/speech.h"
 #include "talk/talk.h"
 #include "world/journey.h"
 
@@ -61,7 +62,7 @@ class Replay {
         hour_(p_.SaveHour),
         minute_(p_.SaveMinute),
         monthLength_(MonthLength(year_, month_)),
-        next_(f_.IsVisible("MesNextButton")) {}
+        next_(NextShowing(g)) {}
 
   int SimDays() const { return simDays_; }
 
@@ -154,32 +155,32 @@ class Replay {
   }
 
   void Schedule() {
-    if (p_.Whereabouts == 0) {
+    if (p_.Whereabouts == kHome) {
       if (At(p_.OutHour, p_.OutMinute)) {
         Diary(2);
-        p_.Whereabouts = 1;
+        p_.Whereabouts = kOuting;
       } else if (At(21, p_.NightOutMinute)) {
         Diary(4);
-        p_.Whereabouts = 3;
+        p_.Whereabouts = kWalk;
       } else if (At(p_.BedHour, p_.BedMinute)) {
         Diary(46);
-        p_.Whereabouts = 2;
+        p_.Whereabouts = kAsleep;
       }
-    } else if (p_.Whereabouts == 1) {
+    } else if (p_.Whereabouts == kOuting) {
       if (At(p_.BackHour, p_.BackMinute)) {
         p_.PrankDay = 0;
-        p_.Whereabouts = 0;
+        p_.Whereabouts = kHome;
         Diary(3);
       }
-    } else if (p_.Whereabouts == 3) {
+    } else if (p_.Whereabouts == kWalk) {
       if (At(21, p_.NightBackMinute)) {
-        p_.Whereabouts = 0;
+        p_.Whereabouts = kHome;
         Diary(50);
       }
-    } else if (p_.Whereabouts == 2) {
+    } else if (p_.Whereabouts == kAsleep) {
       if (At(p_.WakeHour, p_.WakeMinute)) {
         Diary(47);
-        p_.Whereabouts = 0;
+        p_.Whereabouts = kHome;
         LendClock();
         NewDay(g_);
       }
@@ -203,7 +204,7 @@ class Replay {
       const unsigned rev = f_.Rev();
       JourneyTick(g_);
       // The journey's end may leave つぎへ showing.
-      if (f_.Rev() != rev) next_ = f_.IsVisible("MesNextButton");
+      if (f_.Rev() != rev) next_ = NextShowing(g_);
       return;
     }
     if (!next_) {
@@ -219,7 +220,7 @@ class Replay {
       wokeWithNext_ = true;
     }
     // A hungry pet with pocket money buys himself a snack.
-    if (p_.Fullness < 2 && p_.PocketMoney >= 3 && g_.Rand(8) == 1 && p_.Whereabouts != 2) {
+    if (p_.Fullness < 2 && p_.PocketMoney >= 3 && g_.Rand(8) == 1 && p_.Whereabouts != kAsleep) {
       p_.Fullness = p_.Fullness + 10 > 30 ? 30 : p_.Fullness + 10;
       p_.Weight = p_.Weight + 2 > 100 ? 100 : p_.Weight + 2;
       p_.PocketMoney -= 3;
@@ -241,8 +242,8 @@ class Replay {
 void Greet(Game& g, int simDays) {
   Pet& p = g.pet;
   TForm1& f = *g.form1;
-  if (!f.IsVisible("MesNextButton")) {
-    if (p.Whereabouts == 1) {
+  if (!NextShowing(g)) {
+    if (p.Whereabouts == kOuting) {
       if (p.FriendTrip != 0) {
         SayCode(g, 87);
         // The friends menu comes with the address book.
@@ -255,39 +256,35 @@ void Greet(Game& g, int simDays) {
         SayCode(g, p.Impostor ? 89 : 80);
       }
     }
-    if (p.Whereabouts == 2) SayCode(g, 81);
-    if (p.Whereabouts == 3) SayCode(g, 82);
+    if (p.Whereabouts == kAsleep) SayCode(g, 81);
+    if (p.Whereabouts == kWalk) SayCode(g, 82);
     if (p.Journey != 0) SayCode(g, 84);
-    if (p.Whereabouts == 0) SayCode(g, simDays >= 3 ? 39 : 38);
+    if (p.Whereabouts == kHome) SayCode(g, simDays >= 3 ? 39 : 38);
   }
 
   if (p.AtWork) {
-    f.Show("KaiwaButton");
-    f.SetHint("KaiwaButton", "よぶ");
-    for (const char* b :
-         {"AsobiButton", "BenkyouButton", "UndouButton", "GohanButton", "ParagonButton", "SigotoButton"})
-      f.Hide(b);
-    SayCode(g, p.Whereabouts == 0 ? 46 : p.Whereabouts == 2 ? 49 : 48);
-  } else if (p.Whereabouts != 0) {
-    f.HideCareButtons();
-    f.Show("SigotoButton");
-    if (p.Whereabouts == 2) f.Show("OkosuButton");
+    ShowWorkBar(g);
+    SayCode(g, p.Whereabouts == kHome ? 46 : p.Whereabouts == kAsleep ? 49 : 48);
+  } else if (p.Whereabouts != kHome) {
+    HideCareBar(g);
+    ShowWorkButton(g, true);
+    if (p.Whereabouts == kAsleep) ShowWakeButton(g, true);
   }
 
   SelectFood(g, p.FoodChoice & 7);
   if (p.AlwaysOnTop) g.ApplyTopMost();
 
   if (p.Impostor) {
-    if (p.Whereabouts == 0) {
+    if (p.Whereabouts == kHome) {
       SayCode(g, 177);
-    } else if (p.Whereabouts == 1) {
+    } else if (p.Whereabouts == kOuting) {
       g.plat.SetAppTitle("ジンニっぴ ");
       f.SetFormCaption("ジンニっぴ");
       f.SetCaption("Label7", "いたずら");
       p.VisitHour = -1;
       p.AtWork = 0;
-      f.Hide("SigotoButton");
-      f.Hide("KaiwaButton");
+      ShowWorkButton(g, false);
+      ShowTalkButton(g, false);
       f.SetValue("ProgressBar2", 22);
       f.SetValue("ProgressBar3", 100);
     } else {

@@ -10,6 +10,7 @@
 #include "games/cards.h"
 #include "games/running.h"
 #include "games/study.h"
+#include "talk/speech.h"
 #include "talk/talk.h"
 #include "world/opening.h"
 #include "world/journey.h"
@@ -39,7 +40,6 @@ const char* Pair(const Pet& p, const char* a, const char* b, bool firstOnPhase1)
 
 void Bedtime(Game& g) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
   if (p.Visitor != 0) {
     if (p.BedHour <= 4 || p.BedHour >= 22) {
       int m = p.Minute + 10, h = p.Hour;
@@ -52,68 +52,63 @@ void Bedtime(Game& g) {
     }
     return;
   }
-  if (p.Whereabouts != 0) return;
+  if (p.Whereabouts != kHome) return;
   g.PushDiary(46);
-  p.Expression = 0;
-  p.Whereabouts = 2;
+  p.Expression = kFaceNormal;
+  p.Whereabouts = kAsleep;
   CloseOpenMiniGame(g);
   if (p.AtWork) {
     SayCode(g, 49);
     return;
   }
-  f.Hide("YesCheck");
-  f.Hide("NoCheck");
+  HideAnswers(g);
   p.IdleCountdown = 30;
   p.QuestionOpen = false;
   SayCode(g, 81);
-  f.HideCareButtons();
-  f.Show("OkosuButton");
+  HideCareBar(g);
+  ShowWakeButton(g, true);
 }
 
-void Departure(Game& g, int diary, int whereabouts, int code) {
+void Departure(Game& g, int diary, Whereabouts whereabouts, int code) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
-  if (whereabouts == 3) CloseOpenMiniGame(g);
+  if (whereabouts == kWalk) CloseOpenMiniGame(g);
   g.PushDiary(diary);
   p.Whereabouts = whereabouts;
-  p.Expression = 0;
+  p.Expression = kFaceNormal;
   FriendSlipsAway(g);
   if (p.AtWork) {
     SayCode(g, 48);
     return;
   }
-  f.Hide("YesCheck");
-  f.Hide("NoCheck");
-  if (whereabouts == 3) {
+  HideAnswers(g);
+  if (whereabouts == kWalk) {
     p.IdleCountdown = 30;
     p.QuestionOpen = false;
   }
   SayCode(g, code);
-  f.HideCareButtons();
-  if (whereabouts == 1) CloseOpenMiniGame(g);
+  HideCareBar(g);
+  if (whereabouts == kOuting) CloseOpenMiniGame(g);
 }
 
 void WakeUp(Game& g) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
   g.PushDiary(47);
-  p.Whereabouts = 0;
+  p.Whereabouts = kHome;
   NewDay(g);
   if (p.AtWork) {
     SayCode(g, 46);
     return;
   }
-  for (const char* b : {"AsobiButton", "UndouButton", "GohanButton", "ParagonButton", "KaiwaButton"}) f.Show(b);
-  f.Hide("OkosuButton");
+  ShowCareBar(g, Lesson::Exercise);
+  ShowWakeButton(g, false);
   Say(g, "おはようございます。");
 }
 
 void NightReturn(Game& g) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
   g.PushDiary(50);
   FriendSlipsAway(g);
-  p.Whereabouts = 0;
+  p.Whereabouts = kHome;
   if (p.AtWork) {
     SayCode(g, 46);
     return;
@@ -122,21 +117,21 @@ void NightReturn(Game& g) {
     SayCode(g, 173);
   else
     Say(g, "ただいま！");
-  for (const char* b : {"AsobiButton", "BenkyouButton", "GohanButton", "ParagonButton", "KaiwaButton"}) f.Show(b);
+  ShowCareBar(g, Lesson::Study);
 }
 
 void DayReturn(Game& g) {
   Pet& p = g.pet;
   TForm1& f = *g.form1;
   g.PushDiary(3);
-  p.Whereabouts = 0;
+  p.Whereabouts = kHome;
   FriendSlipsAway(g);
   if (p.AtWork) {
     SayCode(g, 46);
     return;
   }
   if (p.Impostor == 1) {
-    f.Show("MesNextButton");
+    ShowNext(g);
     g.plat.SetAppTitle("モフっぴ");
     f.SetFormCaption("モフっぴ");
     f.SetCaption("Label7", "かしこさ");
@@ -153,24 +148,18 @@ void DayReturn(Game& g) {
   } else {
     Say(g, "ただいま！");
   }
-  f.Show("AsobiButton");
-  f.Show(StudyOrExercise(p));
-  f.Show("GohanButton");
-  f.Show("KaiwaButton");
-  f.Show("ParagonButton");
+  ShowCareBar(g);
 }
 
 // Returns false when the tick ends here.
 bool DailySchedule(Game& g) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
-  const bool next = f.IsVisible("MesNextButton");
+  const bool next = NextShowing(g);
   if (At(p, p.BedHour, p.BedMinute) && !next) Bedtime(g);
   if (p.FriendArrival != 0) return false;  // a friend's pet's visit runs its own steps
-  if (p.Hour == 21 && p.Minute == p.NightOutMinute && !f.IsVisible("MesNextButton") && p.Whereabouts == 0)
-    Departure(g, 4, 3, 82);
-  if (At(p, p.OutHour, p.OutMinute) && !f.IsVisible("MesNextButton") && p.Whereabouts == 0)
-    Departure(g, 2, 1, 80);
+  if (p.Hour == 21 && p.Minute == p.NightOutMinute && !NextShowing(g) && p.Whereabouts == kHome)
+    Departure(g, 4, kWalk, 82);
+  if (At(p, p.OutHour, p.OutMinute) && !NextShowing(g) && p.Whereabouts == kHome) Departure(g, 2, kOuting, 80);
   if (p.StudyOpen || p.CardsOpen || p.ExerciseOpen) {
     if (p.StudyOpen) Say(g, "　　　　　　　　　　―――　勉強中　―――");
     if (p.CardsOpen) Say(g, "　　　　　　―――　あそんでいます　―――");
@@ -178,24 +167,24 @@ bool DailySchedule(Game& g) {
     return false;
   }
   if (At(p, p.WakeHour, p.WakeMinute)) {
-    if (p.Whereabouts == 2)
+    if (p.Whereabouts == kAsleep)
       WakeUp(g);
-    else if (f.IsVisible("MesNextButton"))
+    else if (NextShowing(g))
       NewDay(g);
   }
-  if (f.IsVisible("MesNextButton")) return false;
-  if (p.Hour == 21 && p.Minute == p.NightBackMinute && p.Whereabouts == 3) NightReturn(g);
-  if (At(p, p.BackHour, p.BackMinute) && p.Whereabouts == 1) DayReturn(g);
+  if (NextShowing(g)) return false;
+  if (p.Hour == 21 && p.Minute == p.NightBackMinute && p.Whereabouts == kWalk) NightReturn(g);
+  if (At(p, p.BackHour, p.BackMinute) && p.Whereabouts == kOuting) DayReturn(g);
   return true;
 }
 
 void DrawPet(Game& g) {
   Pet& p = g.pet;
   p.AnimPhase ^= 1;
-  if (p.Whereabouts == 0 && (p.Stamina < 10 || p.Fullness < 3 || p.Insomnia != 0)) p.Expression = 2;
+  if (p.Whereabouts == kHome && (p.Stamina < 10 || p.Fullness < 3 || p.Insomnia != 0)) p.Expression = kFaceTired;
   if (const char* pic = PetPicture(p)) g.form1->SetPicture("Image1", pic);
   DrawJourney(g);
-  if (p.Expression == 2) p.Expression = 0;
+  if (p.Expression == kFaceTired) p.Expression = kFaceNormal;
 }
 
 void PrankDayStep(Game& g) {
@@ -203,9 +192,9 @@ void PrankDayStep(Game& g) {
   TForm1& f = *g.form1;
   // The running tick sends the pet out at the prank day's outing time too,
   // so the prank begins whether or not the program was closed at 10:00.
-  if (p.PrankDay == 1 && p.Whereabouts == 0 && At(p, p.OutHour, p.OutMinute) && !f.IsVisible("MesNextButton"))
-    Departure(g, 2, 1, 80);
-  if (p.PrankDay == 1 && p.Whereabouts == 1) {
+  if (p.PrankDay == 1 && p.Whereabouts == kHome && At(p, p.OutHour, p.OutMinute) && !NextShowing(g))
+    Departure(g, 2, kOuting, 80);
+  if (p.PrankDay == 1 && p.Whereabouts == kOuting) {
     f.SetPicture("Image1", p.Night ? "ImageJinninN" : "ImageJinninH");
     SayCode(g, 178);
     f.SetCaption("Label7", "いたずら");
@@ -213,17 +202,15 @@ void PrankDayStep(Game& g) {
     f.SetValue("ProgressBar3", 100);
   }
   if (At(p, p.BackHour, p.BackMinute)) {
-    f.Hide("MesNextButton");
+    HideNext(g);
     // A pet who never got out (つぎへ was showing at 10:00) has no return
     // to end the prank, so it never starts.
-    p.Impostor = p.Whereabouts == 1 ? 1 : 0;
+    p.Impostor = p.Whereabouts == kOuting ? 1 : 0;
     p.PrankDay = 0;
   }
 }
 
 }  // namespace
-
-const char* StudyOrExercise(const Pet& p) { return p.Night == 1 ? "BenkyouButton" : "UndouButton"; }
 
 void CloseOpenMiniGame(Game& g) {
   // The flags go first: a game window that finds its flag clear when it
@@ -238,7 +225,7 @@ const char* PetPicture(const Pet& p) {
   const bool rain = p.RainToday != 0;
   const bool night = p.Night != 0;
   if (p.AtWork == 1) {
-    if (p.Whereabouts == 0) {
+    if (p.Whereabouts == kHome) {
       if (rain) return Pair(p, "ImageIeIA1", "ImageIeIA2", false);
       return night ? Pair(p, "ImageIeIN1", "ImageIeIN2", false) : Pair(p, "ImageIeIH1", "ImageIeIH2", false);
     }
@@ -246,38 +233,38 @@ const char* PetPicture(const Pet& p) {
     return night ? "ImageIeNN" : "ImageIeNH";
   }
   switch (p.Expression) {
-    case 1:
+    case kFaceHappy:
       if (rain) return Pair(p, "ImageGohanA1", "ImageGohanA2", false);
       return night ? Pair(p, "ImageGohanN1", "ImageGohanN2", false) : Pair(p, "ImageGohanH1", "ImageGohanH2", false);
-    case 2:
+    case kFaceTired:
       if (rain) return Pair(p, "ImageTukareA", "ImageTukareA2", false);
       return night ? "ImageTukareN" : "ImageTukareH";
-    case 3:
+    case kFaceAngry:
       if (rain) return Pair(p, "ImageOkoriA", "ImageOkoriA2", false);
       return night ? "ImageOkoriN" : "ImageOkoriH";
-    case 4:
+    case kFaceHappyStill:
       if (rain) return Pair(p, "ImageGohanA1", "ImageGohanA2", false);
       return night ? "ImageGohanN1" : "ImageGohanH1";
-    case 5:
+    case kFaceSurprised:
       if (rain) return Pair(p, "ImageIeIA1", "ImageIeIA2", false);
       return night ? "ImageAreN" : "ImageAreH";
-    case 6:
+    case kFaceSad:
       if (rain) return Pair(p, "ImageKanaA1", "ImageKanaA2", false);
       return night ? "ImageKanaN" : "ImageKanaH";
     default:
       break;
   }
   switch (p.Whereabouts) {
-    case 0:
+    case kHome:
       if (rain) return Pair(p, "ImageMofuA1", "ImageMofuA2", true);
       return night ? Pair(p, "ImageMofuN1", "ImageMofuN2", true) : Pair(p, "ImageMofuH1", "ImageMofuH2", true);
-    case 1:
+    case kOuting:
       if (rain) return Pair(p, "ImageSotoA", "ImageSotoA2", false);
       return night ? "ImageSotoN" : "ImageSotoH";
-    case 2:
+    case kAsleep:
       if (rain) return Pair(p, "ImageNeriA1", "ImageNeriA2", true);
       return night ? Pair(p, "ImageNeriN1", "ImageNeriN2", true) : Pair(p, "ImageNeriH1", "ImageNeriH2", true);
-    case 3:
+    case kWalk:
       return (night && !rain) ? "ImageSanpo" : nullptr;
     default:
       return nullptr;
@@ -286,30 +273,30 @@ const char* PetPicture(const Pet& p) {
 
 bool StartupSteps(Game& g) {
   Pet& p = g.pet;
-  if (p.StartupState == 4) {
-    p.StartupState = 2;
+  if (p.StartupState == kStartLoaded) {
+    p.StartupState = kStartRunning;
     // With NoCatchUp the replay is skipped, but the greeting and the buttons
     // that fit where the pet is are still set.
     CatchUp(g);
   }
-  if (p.StartupState == 2) return true;
+  if (p.StartupState == kStartRunning) return true;
   switch (p.StartupState) {
-    case -2:
+    case kStartNewPet:
       g.ShowModal(*g.eventWin);
       break;
-    case -1:
+    case kStartIntro:
       return false;
-    case 0:
-      p.StartupState = 1;
+    case kStartIntroDone:
+      p.StartupState = kStartNameEntry;
       g.ShowModal(*g.nameInput);
       break;
-    case 1:
+    case kStartNameEntry:
       if (g.plat.IsActiveForm(*g.form1)) g.plat.FocusForm(*g.nameInput, "Edit1");
       break;
     default:
       break;
   }
-  return p.StartupState == 2;
+  return p.StartupState == kStartRunning;
 }
 
 void Timer1Timer(Game& g) {
@@ -340,17 +327,11 @@ void Timer1Timer(Game& g) {
   if (p.Night == 0 && nightHour) {
     p.Night = 1;
     p.FlowerAsked = 0;
-    if (p.Whereabouts == 0) {
-      if (!p.AtWork) f.Show("BenkyouButton");
-      f.Hide("UndouButton");
-    }
+    if (p.Whereabouts == kHome) SwapLesson(g, !p.AtWork);
   } else if (p.Night == 1 && !nightHour) {
     p.Night = 0;
     p.FlowerAsked = 0;
-    if (p.Whereabouts == 0) {
-      f.Hide("BenkyouButton");
-      if (!p.AtWork) f.Show("UndouButton");
-    }
+    if (p.Whereabouts == kHome) SwapLesson(g, !p.AtWork);
   }
 
   if (At(p, p.WeatherHour, p.WeatherMinute) && p.Second == 0) p.RainToday = p.RainTomorrow;
@@ -382,7 +363,7 @@ void Timer1Timer(Game& g) {
     return;
   }
 
-  if (p.Journey != 0) p.Whereabouts = 1;
+  if (p.Journey != 0) p.Whereabouts = kOuting;
 
   if (p.IdleCountdown != 0) DrawPet(g);
 

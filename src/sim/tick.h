@@ -17,7 +17,4 @@ const char* PetPicture(const Pet& p);
 // Closes whichever mini-game window is open, without accounting.
 void CloseOpenMiniGame(Game& g);
 
-// The study or exercise button, whichever fits the time of day.
-const char* StudyOrExercise(const Pet& p);
-
 }  // namespace mofu

@@ -46,6 +46,35 @@ enum ItemBit : int32_t {
   kItemMedal = 0x80,
 };
 
+// Where the pet is (saved as a plain word).
+enum Whereabouts : int32_t {
+  kHome = 0,
+  kOuting = 1,  // the daytime outing
+  kAsleep = 2,
+  kWalk = 3,    // walking the dog after 21:00
+};
+
+// The face the tick draws for the pet until the next line is said.
+enum Expression : int {
+  kFaceNormal = 0,      // by the hour and where he is
+  kFaceHappy = 1,       // eating or glad, animated
+  kFaceTired = 2,       // drawn for one tick only
+  kFaceAngry = 3,
+  kFaceHappyStill = 4,  // eating or glad, one picture
+  kFaceSurprised = 5,
+  kFaceSad = 6,
+};
+
+// How far the start has come.
+enum StartupState : int {
+  kStartNewPet = -2,      // a new pet, or a record that failed its check
+  kStartIntro = -1,       // the story window is showing
+  kStartIntroDone = 0,
+  kStartNameEntry = 1,    // the name window is showing
+  kStartRunning = 2,
+  kStartLoaded = 4,       // a saved pet was read; the catch-up comes next
+};
+
 struct Pet {
 #define MOFU_DECLARE(name) int32_t name = 0;
   MOFU_PET_WORDS(MOFU_DECLARE)
@@ -57,7 +86,7 @@ struct Pet {
   int ShownNakayoshi = -1, ShownStamina = -1, ShownKashikosa = -1;
   int Night = 0;
   int AnimPhase = 0;
-  int StartupState = -2;
+  int StartupState = kStartNewPet;
   int InTray = 0;
   std::array<uint8_t, kNameCodeBytes> NameCode{};
   std::string UserName;  // UTF-8

@@ -5,6 +5,7 @@
 #include "core/tform1.h"
 #include "games/minigames.h"
 #include "talk/meals.h"
+#include "talk/speech.h"
 #include "talk/talk.h"
 
 namespace mofu {
@@ -12,17 +13,11 @@ namespace mofu {
 namespace {
 
 // While a game window is open or a sequence waits for つぎへ the bar is inert.
-bool Busy(const Game& g) { return MiniGameOpen(g) || g.form1->IsVisible("MesNextButton"); }
+bool Busy(const Game& g) { return MiniGameOpen(g) || NextShowing(g); }
 
 void DropQuestion(Game& g) {
-  g.form1->Hide("YesCheck");
-  g.form1->Hide("NoCheck");
+  HideAnswers(g);
   g.pet.QuestionOpen = false;
-}
-
-void HideNotices(Game& g) {
-  g.form1->Hide("ParamUpLabel");
-  g.form1->Hide("ParamDownLabel");
 }
 
 }  // namespace
@@ -32,7 +27,7 @@ void AsobiButtonClick(Game& g) {
   p.IgnoreCount = 0;
   if (Busy(g)) return;
   DropQuestion(g);
-  g.PlaySe(0);
+  g.PlaySe(kSeBeep);
   if (p.Fullness < 3) return SayCode(g, 83);
   p.PlayCount += 1;
   if (p.PlayCount < (p.Nakayoshi >= 80 ? 4 : 3)) return OpenCards(g);
@@ -45,7 +40,7 @@ void BenkyouButtonClick(Game& g) {
   if (Busy(g)) return;
   // A sleepy pet only grumbles; the question he asked stays open.
   if (p.WakeUps >= 5) return SayCode(g, 190);
-  g.PlaySe(0);
+  g.PlaySe(kSeBeep);
   DropQuestion(g);
   if (p.Fullness < 3) return SayCode(g, 83);
   if (p.StudyToday < (p.Kashikosa > 70 ? 3 : 2)) {
@@ -62,7 +57,7 @@ void UndouButtonClick(Game& g) {
   p.IgnoreCount = 0;
   if (Busy(g)) return;
   if (p.WakeUps >= 5) return SayCode(g, 192);
-  g.PlaySe(0);
+  g.PlaySe(kSeBeep);
   DropQuestion(g);
   if (p.Fullness < 3) return SayCode(g, 83);
   if (p.RainToday != 0) return SayCode(g, 45);
@@ -77,21 +72,16 @@ void UndouButtonClick(Game& g) {
 
 void SigotoButtonClick(Game& g) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
   p.IgnoreCount = 0;
   // On Jinnin's day the pet is not there to work; work mode would also keep
   // the return at 20:00 from ending the prank.
   if (Busy(g) || p.Impostor) return;
   DropQuestion(g);
-  g.PlaySe(0);
+  g.PlaySe(kSeBeep);
   p.AtWork = 1;
-  for (const char* flower : TForm1::kFlowerPictures) f.Hide(flower);
-  f.Show("KaiwaButton");
-  for (const char* b : {"AsobiButton", "BenkyouButton", "UndouButton", "GohanButton", "ParagonButton",
-                        "SigotoButton", "OkosuButton"})
-    f.Hide(b);
-  f.SetHint("KaiwaButton", "よぶ");
-  SayCode(g, p.Whereabouts == 0 ? 46 : p.Whereabouts == 2 ? 49 : 48);
+  for (const char* flower : TForm1::kFlowerPictures) g.form1->Hide(flower);
+  ShowWorkBar(g);
+  SayCode(g, p.Whereabouts == kHome ? 46 : p.Whereabouts == kAsleep ? 49 : 48);
   HideNotices(g);
 }
 
@@ -99,7 +89,7 @@ void ParagonButtonClick(Game& g) {
   Pet& p = g.pet;
   p.IgnoreCount = 0;
   if (Busy(g)) return;
-  g.PlaySe(0);
+  g.PlaySe(kSeBeep);
   if (p.WakeUps >= 5) return SayCode(g, 191);
   p.QuestionOpen = false;
   SayCode(g, 59);
@@ -108,7 +98,7 @@ void ParagonButtonClick(Game& g) {
 void OkosuButtonClick(Game& g) {
   Pet& p = g.pet;
   p.IgnoreCount = 0;
-  g.PlaySe(0);
+  g.PlaySe(kSeBeep);
   int code;
   if (p.WakeUps <= 0)
     code = 140 + g.Rand(2);
@@ -122,7 +112,7 @@ void OkosuButtonClick(Game& g) {
 
 void PresentButtonClick(Game& g) {
   if (Busy(g)) return;
-  g.PlaySe(0);
+  g.PlaySe(kSeBeep);
   SayCode(g, 200);
 }
 

@@ -5,21 +5,17 @@
 #include "sim/calendar.h"
 #include "sim/tick.h"
 #include "talk/care.h"
+#include "talk/speech.h"
 #include "talk/talk.h"
 
 namespace mofu {
 
 namespace {
 
-// The bar of an awake pet at home (SigotoButton stays as it is).
+// The bar of an awake pet at home (おしごと stays as it is).
 void ShowAwakeBar(Game& g) {
-  TForm1& f = *g.form1;
-  f.Show("AsobiButton");
-  f.Show(StudyOrExercise(g.pet));
-  f.Show("GohanButton");
-  f.Show("ParagonButton");
-  f.Show("KaiwaButton");
-  f.Hide("OkosuButton");
+  ShowCareBar(g);
+  ShowWakeButton(g, false);
 }
 
 // Ten minutes from now, on the clock.
@@ -54,17 +50,15 @@ constexpr WokenLine kWoken[] = {
 // Up in the night: he stays up, and goes to bed a little later from now on.
 void UpAtNight(Game& g) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
   g.PushDiary(54);
-  ChangeParam(g, 0, -3);
-  p.Expression = 3;
+  ChangeParam(g, kParamNakayoshi, -3);
+  p.Expression = kFaceAngry;
   if ((p.BedHour >= 0 && p.BedHour <= 4) || p.BedHour == 22 || p.BedHour == 23) BedInTenMinutes(p);
   p.StayUpLate = p.Hour < 22 ? p.Hour + 1 : 1;
-  f.SetCaption("ParamUpLabel", "夜型になった！");
-  f.Show("ParamUpLabel");
+  ShowNotice(g, Notice::Up, "夜型になった！");
   g.PushDiary(55);
   ShowAwakeBar(g);
-  p.Whereabouts = 0;
+  p.Whereabouts = kHome;
 }
 
 // Up too early to sleep again: the day starts now.
@@ -72,10 +66,10 @@ void UpEarly(Game& g) {
   Pet& p = g.pet;
   g.PushDiary(54);
   NewDay(g);
-  ChangeParam(g, 0, -3);
-  p.Expression = 3;
+  ChangeParam(g, kParamNakayoshi, -3);
+  p.Expression = kFaceAngry;
   ShowAwakeBar(g);
-  p.Whereabouts = 0;
+  p.Whereabouts = kHome;
 }
 
 struct CareLine {
@@ -109,8 +103,8 @@ void CareReplyGroup(Game& g, int code) {
   for (const CareLine& c : kCareLines) {
     if (c.code != code) continue;
     Say(g, (c.friendlyLine && p.Nakayoshi >= 70) ? c.friendlyLine : c.line);
-    if (c.nakayoshi != 0) ChangeParam(g, 0, c.nakayoshi);
-    if (c.angry) p.Expression = 3;
+    if (c.nakayoshi != 0) ChangeParam(g, kParamNakayoshi, c.nakayoshi);
+    if (c.angry) p.Expression = kFaceAngry;
     return;
   }
 }
@@ -130,7 +124,6 @@ void WokenGroup(Game& g, int code) {
 
 void PresentGroup(Game& g, int code) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
   if (p.PresentWaiting == 0) return;
   switch (code) {
     case 200:
@@ -140,12 +133,11 @@ void PresentGroup(Game& g, int code) {
       p.QuestionOpen = false;
       g.PushDiary(67);
       Say(g, "わ～、すごい大きいパインだ～！\nうれしー！！！");
-      p.Expression = 4;
-      f.SetCaption("ParamUpLabel", "すべてがたくさんあがった！");
-      f.Show("ParamUpLabel");
-      g.PlaySe(2);
+      p.Expression = kFaceHappyStill;
+      ShowNotice(g, Notice::Up, "すべてがたくさんあがった！");
+      g.PlaySe(kSeParamUp);
       for (int32_t* v : {&p.Nakayoshi, &p.Stamina, &p.Power, &p.Kashikosa}) *v = *v + 8 >= 100 ? 100 : *v + 8;
-      f.Hide("PresentButton");
+      ShowPresentButton(g, false);
       p.PresentWaiting = 0;
       break;
     }

@@ -9,6 +9,7 @@
 #include "sim/calendar.h"
 #include "sim/tick.h"
 #include "talk/meals.h"
+#include "talk/speech.h"
 #include "talk/talk.h"
 
 namespace mofu {
@@ -98,29 +99,23 @@ bool Preempted(Game& g) {
 
 void EndWorkMode(Game& g) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
   p.AtWork = 0;
   ShowFlower(g);
-  f.Show("SigotoButton");
   // The button is かいわ again wherever the pet is; it shows again when he is back.
-  f.SetHint("KaiwaButton", "かいわ");
-  if (p.Whereabouts == 0) {
-    f.Show("AsobiButton");
-    f.Show(StudyOrExercise(p));
-    f.Show("GohanButton");
-    f.Show("ParagonButton");
-    f.Show("KaiwaButton");
+  EndWorkBar(g);
+  if (p.Whereabouts == kHome) {
+    ShowCareBar(g);
     SayCode(g, 193);
     return;
   }
-  f.Hide("KaiwaButton");
-  if (p.Whereabouts == 2) f.Show("OkosuButton");
+  ShowTalkButton(g, false);
+  if (p.Whereabouts == kAsleep) ShowWakeButton(g, true);
   int code = p.Whereabouts + 79;
   if (p.Journey != 0) code = 84;
   if (p.FriendTrip != 0) code = 87;
   if (p.Impostor != 0) {
     code = 89;
-    f.Hide("SigotoButton");
+    ShowWorkButton(g, false);
   }
   SayCode(g, code);
 }
@@ -186,9 +181,8 @@ std::string FillLine(const Pet& p, std::string_view line) {
 
 void KaiwaButtonClick(Game& g) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
   p.IgnoreCount = 0;
-  if (MiniGameOpen(g) || f.IsVisible("MesNextButton")) return;
+  if (MiniGameOpen(g) || NextShowing(g)) return;
 
   if (p.Visitor != 0) {
     // The friend's next line comes at once: the tick's next count makes it due.
@@ -199,14 +193,13 @@ void KaiwaButtonClick(Game& g) {
     return;
   }
 
-  g.PlaySe(0);
+  g.PlaySe(kSeBeep);
   if (p.AtWork == 1) {
     EndWorkMode(g);
     return;
   }
 
-  f.Hide("YesCheck");
-  f.Hide("NoCheck");
+  HideAnswers(g);
   int code;
   bool frown = false;
   if (p.TalkCount >= 2) {
@@ -222,7 +215,7 @@ void KaiwaButtonClick(Game& g) {
   p.TalkCount += 1;
   p.QuestionOpen = false;
   SayCode(g, code);
-  if (frown) p.Expression = 3;
+  if (frown) p.Expression = kFaceAngry;
 }
 
 void TalkReplyGroup(Game& g, int code) {
@@ -233,13 +226,13 @@ void TalkReplyGroup(Game& g, int code) {
         Say(g, "そんなにいっぺんに話さないでよ。\n");
       } else {
         Say(g, "たくさん話しすぎて疲れちゃったみたい・・・");
-        ChangeParam(g, 1, -1);
+        ChangeParam(g, kParamStamina, -1);
       }
       break;
     case 43:
       Say(g, "ムー。\n僕が聞いてるのにー！");
-      ChangeParam(g, 0, -1);
-      p.Expression = 3;
+      ChangeParam(g, kParamNakayoshi, -1);
+      p.Expression = kFaceAngry;
       break;
     case 193:
       Say(g, kCalled[g.Rand(3)]);

@@ -17,7 +17,7 @@ void SelectFood(Game& g, int food) {
 }
 
 void GohanNameMouseDown(Game& g, MouseButton button) {
-  g.PlaySe(0);
+  g.PlaySe(kSeBeep);
   if (button == MouseButton::Left) g.pet.FoodChoice += 1;
   if (button == MouseButton::Right) g.pet.FoodChoice -= 1;
   SelectFood(g, g.pet.FoodChoice & 7);

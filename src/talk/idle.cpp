@@ -122,7 +122,7 @@ void Group2(Game& g, int code) { Say(g, kGroup2[code - 20](g.pet)); }
 
 void Group18(Game& g, int code) {
   const Sleepy& s = kGroup18[code - 180];
-  if (s.angry) g.pet.Expression = 3;
+  if (s.angry) g.pet.Expression = kFaceAngry;
   Say(g, s.line);
 }
 

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/tform1.h"
 #include "talk/groups.h"
+#include "talk/speech.h"
 #include "talk/talk.h"
 
 namespace mofu {
@@ -44,21 +45,19 @@ bool IsDate(const Pet& p, int month1, int day) { return p.Month == month1 - 1 &&
 // losing flowers again and again keeps him awake at night.
 std::string Withered(Game& g, std::string text, bool withDiary) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
   const int stage = p.LastFlowerStage;
   text += stage >= 1 && stage <= 3 ? kWithered[stage] : "";
   p.WitherPoints += stage;
   if (p.WitherPoints > 4) {
     p.WitherPoints = 0;
     p.Insomnia = 5;
-    f.Hide("MesNextButton");
-    f.SetCaption("ParamDownLabel", "不眠症になった！");
-    f.Show("ParamDownLabel");
-    f.Show("Fumin");
+    HideNext(g);
+    ShowNotice(g, Notice::Down, "不眠症になった！");
+    g.form1->Show("Fumin");
     if (withDiary) g.PushDiary(64);
   }
   p.LastFlowerStage = 0;
-  p.Expression = 6;
+  p.Expression = kFaceSad;
   return text;
 }
 
@@ -76,16 +75,16 @@ void Greeting38(Game& g) {
   }
   if (IsDate(p, 1, 1)) {
     text += "あけましておめでとうございます。\n";
-    p.Expression = 4;
+    p.Expression = kFaceHappyStill;
   }
   if (p.Fullness > 3) {
     if (IsDate(p, 12, 25)) {
       text += "メリークリスマス！";
-      p.Expression = 4;
+      p.Expression = kFaceHappyStill;
     }
     if (IsDate(p, 12, 24)) {
       text += "今日はクリスマスイブだね！";
-      p.Expression = 4;
+      p.Expression = kFaceHappyStill;
     }
   } else {
     text += "おなかすいたよ～。";
@@ -125,7 +124,6 @@ void Group3(Game& g, int code) {
 
 void Watering(Game& g, int code) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
   p.QuestionOpen = false;
   p.FlowerAsked = 1;
   if (code == 69) {
@@ -134,13 +132,12 @@ void Watering(Game& g, int code) {
   }
   if (p.FlowerStage == 3) {
     Say(g, p.Hour >= 22 || p.Hour <= 4 ? "明日はお花が開いてくれるかな？" : "このままずっときれいなお花をつけててね。");
-    f.SetCaption("ParamUpLabel", "花に水をあげました");
+    ShowNotice(g, Notice::Up, "花に水をあげました");
   } else {
     Say(g, "早くきれいなお花をさかせてね。");
-    f.SetCaption("ParamUpLabel", p.FlowerStage == 0 ? "たねに水をあげました" : "花に水をあげました");
+    ShowNotice(g, Notice::Up, p.FlowerStage == 0 ? "たねに水をあげました" : "花に水をあげました");
   }
-  g.PlaySe(2);
-  f.Show("ParamUpLabel");
+  g.PlaySe(kSeParamUp);
   // More than two waterings in one half of the day drown the flower.
   if (p.Night != 0)
     p.NightWaterings += 1;
@@ -150,7 +147,6 @@ void Watering(Game& g, int code) {
 
 void Listening(Game& g, int code) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
   switch (code) {
     case 194:
       AskYesOnly(g, "ねえねえ、" + p.UserName + "、\n僕の話、ちゃんと聞いてる？", 195, 195, 196);
@@ -158,9 +154,9 @@ void Listening(Game& g, int code) {
     case 195:
       p.QuestionOpen = false;
       Say(g, "ム～。\nいるんだったら返事してよ。");
-      p.Expression = 3;
+      p.Expression = kFaceAngry;
       p.IgnoreCount = 0;
-      ChangeParam(g, 0, -1);
+      ChangeParam(g, kParamNakayoshi, -1);
       break;
     case 196:
       AskYesOnly(g, p.UserName + "！\nねえ " + p.UserName + "ってば！", 195, 195, 197);
@@ -170,23 +166,22 @@ void Listening(Game& g, int code) {
       Say(g, g.Rand(2) == 0 ? "ム～！！！\n何も言わないでどこかに行っちゃうなんて！！"
                             : "ム～！！！\nほったらかしでどこかに行っちゃうなんて！！");
       p.IgnoreCount = 0;
-      p.Expression = 3;
-      ChangeParam(g, 0, -10);
+      p.Expression = kFaceAngry;
+      ChangeParam(g, kParamNakayoshi, -10);
       break;
     case 198:
       p.QuestionOpen = false;
       Say(g, "…ざんねんだけど、\nがまんするね。ム～。");
-      p.Expression = 6;
-      ChangeParam(g, 0, -1);
+      p.Expression = kFaceSad;
+      ChangeParam(g, kParamNakayoshi, -1);
       break;
     case 199: {
       p.QuestionOpen = false;
       g.PushDiary(67);
       Say(g, "わ～、大きいパインだ！\nうれしー！！！");
-      p.Expression = 4;
-      f.SetCaption("ParamUpLabel", "すべてがたくさんあがった！");
-      f.Show("ParamUpLabel");
-      g.PlaySe(2);
+      p.Expression = kFaceHappyStill;
+      ShowNotice(g, Notice::Up, "すべてがたくさんあがった！");
+      g.PlaySe(kSeParamUp);
       for (int32_t* v : {&p.Nakayoshi, &p.Stamina, &p.Power, &p.Kashikosa}) *v = *v + 8 > 100 ? 100 : *v + 8;
       p.PocketMoney -= 13;
       break;

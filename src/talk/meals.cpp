@@ -4,18 +4,19 @@
 
 #include "core/game.h"
 #include "core/tform1.h"
+#include "talk/speech.h"
 #include "talk/talk.h"
 
 namespace mofu {
 
 namespace {
 
-constexpr int kRandomRaise = -1;  // パイナップル: the parameter is drawn
+constexpr auto kRandomRaise = static_cast<ParamKind>(-1);  // パイナップル: the parameter is drawn
 
 struct Food {
   int amount;    // Fullness +
   int complain;  // the meal in a row that draws the complaint
-  int kind;      // ChangeParam kind of the raise, or kRandomRaise
+  ParamKind kind;  // of the raise, or kRandomRaise
   int raise;
   int weight;
   bool weightAfterRaise;
@@ -25,31 +26,31 @@ struct Food {
 };
 
 constexpr Food kFoods[8] = {
-    {14, 3, 1, 2, +1, false, 37,
+    {14, 3, kParamStamina, 2, +1, false, 37,
      {"ごはんはふりかけにかぎるよね。\nごちそうさま。", "かつおふりかけはおいしいよね。\nごちそうさま。",
       "ふりかけってシンプルだけどおいしいよね。\nごちそうさま。"},
      "ふりかけごはんばかりじゃあきちゃうよ。\nムー。"},
-    {14, 3, 1, 3, +1, false, 38,
+    {14, 3, kParamStamina, 3, +1, false, 38,
      {"スペゲティっておいしいね。\nごちそうさま。", "ぼくスパゲティミートソース大好き。\nごちそうさま。",
       "スパゲティってシンプルだけどおいしいよね。\nごちそうさま。"},
      "あれ？またスパゲティ？\nムー。"},
-    {10, 2, 2, 2, 0, false, 39,
+    {10, 2, kParamKashikosa, 2, 0, false, 39,
      {"まぐろのおさしみっておいしいね。\nごちそうさま。",
       "ぼくはおさしみにわさびはつけないんだよ。\nごちそうさま。", "おさしみなんてリッチだなあ。\nごちそうさま。"},
      "またおさしみ？\nムー。"},
-    {15, 3, 3, 3, +2, false, 40,
+    {15, 3, kParamPower, 3, +2, false, 40,
      {"ハンバーグっておいしいね。\nごちそうさま。", "ハンバーグにはケチャップだね。\nごちそうさま。",
       "ハンバーグは手作りがおいしいよね。\nごちそうさま。"},
      "今日もハンバーグなの？\nムー。"},
-    {8, 2, 2, 2, -1, false, 41,
+    {8, 2, kParamKashikosa, 2, -1, false, 41,
      {"サラダってヘルシーだよね。\nごちそうさま。", "野菜はからだにいいよね。\nごちそうさま。",
       "今日はベジタリアンだね。\nごちそうさま。"},
      "またサラダ？たまには違うものが食べたいよ。\nムー。"},
-    {8, 2, 2, 2, 0, false, 42,
+    {8, 2, kParamKashikosa, 2, 0, false, 42,
      {"これで頭がよくなる…かな？\nごちそうさま。", "ぼくはわかめのおみそしるが好きで～す。\nごちそうさま。",
       "ぼくは白みそも赤みそも好きで～す。\nごちそうさま。"},
      "おみそしるばかりじゃ\nお腹いっぱいになんないよ～。ムー。"},
-    {8, 2, 3, 2, +3, true, 43,
+    {8, 2, kParamPower, 2, +3, true, 43,
      {"甘いものって疲れが取れるね。\nごちそうさま。", "ぼくはホワイトチョコも好きで～す。\nごちそうさま。",
       "チョコレートっておいしいよね。\nごちそうさま。"},
      "チョコレートばかりじゃ太っちゃうよ。\nムー。"},
@@ -60,10 +61,10 @@ constexpr Food kFoods[8] = {
 };
 
 // The pineapple's parameter: rand() % 3 = 0 cleverness, 1 power, 2 stamina.
-constexpr int kPineKinds[3] = {2, 3, 1};
+constexpr ParamKind kPineKinds[3] = {kParamKashikosa, kParamPower, kParamStamina};
 
 void Raise(Game& g, const Food& food) {
-  int kind = food.kind == kRandomRaise ? kPineKinds[g.Rand(3)] : food.kind;
+  ParamKind kind = food.kind == kRandomRaise ? kPineKinds[g.Rand(3)] : food.kind;
   ChangeParam(g, kind, food.raise);
 }
 
@@ -73,14 +74,14 @@ void Full(Game& g) {
     Say(g, "おなかいっぱいです…");
   } else if (p.Nakayoshi < 10) {
     Say(g, "おなかいっぱいだよー。\nさっき食べたばかりじゃんか。まったく！");
-    ChangeParam(g, 0, -2);
-    p.Expression = 3;
+    ChangeParam(g, kParamNakayoshi, -2);
+    p.Expression = kFaceAngry;
   } else if (p.Fullness < 28) {
     Say(g, "おなかいっぱいでーす。");
   } else {
     Say(g, "そんなに食べられないよ－、もう。");
-    ChangeParam(g, 0, -2);
-    p.Expression = 3;
+    ChangeParam(g, kParamNakayoshi, -2);
+    p.Expression = kFaceAngry;
   }
 }
 
@@ -100,11 +101,11 @@ void Eat(Game& g) {
   const bool bored = p.SameFoodCount >= food.complain;
   if (bored) {
     Say(g, food.complaint);
-    p.Expression = 3;
+    p.Expression = kFaceAngry;
     Raise(g, food);
-    ChangeParam(g, 0, -3);
+    ChangeParam(g, kParamNakayoshi, -3);
   } else {
-    p.Expression = 1;
+    p.Expression = kFaceHappy;
     Say(g, food.thanks[k]);
   }
 
@@ -131,13 +132,11 @@ bool MiniGameOpen(const Game& g) { return g.pet.StudyOpen || g.pet.CardsOpen || 
 
 void GohanButtonClick(Game& g) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
   p.IgnoreCount = 0;
-  if (MiniGameOpen(g) || f.IsVisible("MesNextButton")) return;
-  g.PlaySe(0);
+  if (MiniGameOpen(g) || NextShowing(g)) return;
+  g.PlaySe(kSeBeep);
   p.QuestionOpen = false;
-  f.Hide("YesCheck");
-  f.Hide("NoCheck");
+  HideAnswers(g);
   const int threshold = p.Insomnia != 0 ? 10 : 20;
   SayCode(g, p.Fullness < threshold ? 41 : 40);
 }

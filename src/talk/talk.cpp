@@ -1,8 +1,10 @@
 #include "talk/talk.h"
 
+#include <cstdint>
+
 #include "core/game.h"
 #include "core/handlers.h"
-#include "core/tform1.h"
+#include "talk/speech.h"
 #include "world/journey.h"
 
 namespace mofu {
@@ -45,10 +47,9 @@ int ChooseRemark(Game& g) {
 
 void ShowQuestion(Game& g, std::string_view text, int yes, int no, int silent, bool withNo) {
   Pet& p = g.pet;
-  g.form1->Show("YesCheck");
-  g.form1->SetVisible("NoCheck", withNo);
+  ShowAnswers(g, withNo);
   p.QuestionOpen = true;
-  g.PlaySe(4);
+  g.PlaySe(kSeQuestion);
   Say(g, text);
   p.YesCode = yes;
   p.NoCode = no;
@@ -56,8 +57,7 @@ void ShowQuestion(Game& g, std::string_view text, int yes, int no, int silent, b
 }
 
 void Answer(Game& g, int code) {
-  g.form1->Hide("YesCheck");
-  g.form1->Hide("NoCheck");
+  HideAnswers(g);
   g.pet.MessageCode = code;
   g.pet.IgnoreCount = 0;
   Talk(g);
@@ -67,12 +67,8 @@ void Answer(Game& g, int code) {
 
 void Talk(Game& g) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
-  p.Expression = 0;
-  f.SetCaption("ParamUpLabel", "");
-  f.SetCaption("ParamDownLabel", "");
-  f.Hide("ParamUpLabel");
-  f.Hide("ParamDownLabel");
+  p.Expression = kFaceNormal;
+  ClearNotices(g);
   p.IdleCountdown = 30;
 
   if (p.MessageCode == 0) {
@@ -83,8 +79,7 @@ void Talk(Game& g) {
         p.IgnoreCount += 1;
         if (p.IgnoreCount == 3) c = 194;
       }
-      f.Hide("YesCheck");
-      f.Hide("NoCheck");
+      HideAnswers(g);
     } else {
       c = ChooseRemark(g);
     }
@@ -102,8 +97,6 @@ void SayCode(Game& g, int code) {
   Talk(g);
 }
 
-void Say(Game& g, std::string_view text) { g.form1->SetCaption("Label3", text); }
-
 void Ask(Game& g, std::string_view text, int yesCode, int noCode, int silentCode) {
   ShowQuestion(g, text, yesCode, noCode, silentCode, true);
 }
@@ -112,103 +105,83 @@ void AskYesOnly(Game& g, std::string_view text, int yesCode, int noCode, int sil
   ShowQuestion(g, text, yesCode, noCode, silentCode, false);
 }
 
-void ChangeParam(Game& g, int kind, int amount) {
+namespace {
+
+constexpr int kAmount = INT32_MIN;  // the amount the caller gives
+
+struct Step {
+  int32_t Pet::*field;
+  int by;  // or kAmount
+};
+
+struct ParamChange {
+  Step steps[3];
+  const char* notice;
+  const char* lotNotice;  // raised with the flower's bonus, or lowered by more than 5
+  const char* zeroNotice = nullptr;  // raised by nothing: the notice alone
+};
+
+constexpr ParamChange kRaises[] = {
+    {{{&Pet::Nakayoshi, kAmount}}, "なかよしがあがった！", "なかよしがたくさんあがった！"},
+    {{{&Pet::Stamina, kAmount}}, "スタミナがあがった！", "スタミナがたくさんあがった！", "スタミナがあがったきがした！"},
+    {{{&Pet::Kashikosa, kAmount}}, "かしこさがあがった！", "かしこさがたくさんあがった！"},
+    {{{&Pet::Power, kAmount}}, "パワーがあがった！", "パワーがたくさんあがった！"},
+    {{{&Pet::Stamina, kAmount}, {&Pet::Power, 1}}, "スタミナとパワーがあがった！", nullptr},
+    {{{&Pet::Stamina, 3}, {&Pet::Power, 3}, {&Pet::Kashikosa, 3}}, "かしこさとスタミナとパワーがあがった！", nullptr},
+    {{{&Pet::Power, 1}, {&Pet::Kashikosa, 1}}, "かしこさとパワーがあがった！", nullptr},
+};
+
+constexpr ParamChange kLowerings[] = {
+    {{{&Pet::Nakayoshi, kAmount}}, "なかよしがさがった！", "なかよしがたくさんさがった！"},
+    {{{&Pet::Stamina, kAmount}}, "スタミナがさがった！", nullptr},
+    {{{&Pet::Kashikosa, kAmount}}, "かしこさがさがった！", nullptr},
+    {{{&Pet::Power, kAmount}}, "パワーがさがった！", nullptr},
+    {{{&Pet::Stamina, kAmount}, {&Pet::Power, -1}}, "スタミナとパワーがさがった！", nullptr},
+};
+
+// Applies the steps, each value held within 0..100, and returns the notice.
+template <size_t N>
+const char* Apply(Pet& p, const ParamChange (&table)[N], int kind, int amount, bool lot) {
+  if (kind < 0 || kind >= static_cast<int>(N)) return "";
+  const ParamChange& c = table[kind];
+  if (c.zeroNotice && amount == 0) return c.zeroNotice;
+  for (const Step& s : c.steps) {
+    if (!s.field) break;
+    int32_t& v = p.*s.field;
+    const int by = s.by == kAmount ? amount : s.by;
+    if (by >= 0)
+      v = v + by >= 100 ? 100 : v + by;
+    else
+      v = v + by <= 0 ? 0 : v + by;
+  }
+  return (lot && c.lotNotice) ? c.lotNotice : c.notice;
+}
+
+}  // namespace
+
+void ChangeParam(Game& g, ParamKind kind, int amount) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
-  auto up = [](int32_t& v, int by) { v = v + by >= 100 ? 100 : v + by; };
-  auto down = [](int32_t& v, int by) { v = v + by <= 0 ? 0 : v + by; };
   if (amount >= 0) {
     bool lot = false;
     if (p.FlowerStage == 3 && g.Rand(3) == 1) {
       amount += 1;
       lot = true;
     }
-    f.SetCaption("ParamUpLabel", " ");
-    f.Show("ParamUpLabel");
-    const char* notice = "";
-    switch (kind) {
-      case 0:
-        up(p.Nakayoshi, amount);
-        notice = lot ? "なかよしがたくさんあがった！" : "なかよしがあがった！";
-        break;
-      case 1:
-        if (amount == 0) {
-          notice = "スタミナがあがったきがした！";
-        } else {
-          up(p.Stamina, amount);
-          notice = lot ? "スタミナがたくさんあがった！" : "スタミナがあがった！";
-        }
-        break;
-      case 2:
-        up(p.Kashikosa, amount);
-        notice = lot ? "かしこさがたくさんあがった！" : "かしこさがあがった！";
-        break;
-      case 3:
-        up(p.Power, amount);
-        notice = lot ? "パワーがたくさんあがった！" : "パワーがあがった！";
-        break;
-      case 4:
-        up(p.Stamina, amount);
-        up(p.Power, 1);
-        notice = "スタミナとパワーがあがった！";
-        break;
-      case 5:
-        up(p.Stamina, 3);
-        up(p.Power, 3);
-        up(p.Kashikosa, 3);
-        notice = "かしこさとスタミナとパワーがあがった！";
-        break;
-      case 6:
-        up(p.Power, 1);
-        up(p.Kashikosa, 1);
-        notice = "かしこさとパワーがあがった！";
-        break;
-      default:
-        break;
-    }
-    f.SetCaption("ParamUpLabel", notice);
-    g.PlaySe(2);
+    ShowNotice(g, Notice::Up, Apply(p, kRaises, kind, amount, lot));
+    g.PlaySe(kSeParamUp);
     return;
   }
-  f.SetCaption("ParamDownLabel", " ");
-  f.Show("ParamDownLabel");
-  const char* notice = "";
-  switch (kind) {
-    case 0:
-      down(p.Nakayoshi, amount);
-      notice = amount < -5 ? "なかよしがたくさんさがった！" : "なかよしがさがった！";
-      break;
-    case 1:
-      down(p.Stamina, amount);
-      notice = "スタミナがさがった！";
-      break;
-    case 2:
-      down(p.Kashikosa, amount);
-      notice = "かしこさがさがった！";
-      break;
-    case 3:
-      down(p.Power, amount);
-      notice = "パワーがさがった！";
-      break;
-    case 4:
-      down(p.Stamina, amount);
-      down(p.Power, -1);
-      notice = "スタミナとパワーがさがった！";
-      break;
-    default:
-      break;
-  }
-  f.SetCaption("ParamDownLabel", notice);
-  g.PlaySe(3);
+  ShowNotice(g, Notice::Down, Apply(p, kLowerings, kind, amount, amount < -5));
+  g.PlaySe(kSeParamDown);
 }
 
 void TalkTick(Game& g) {
   Pet& p = g.pet;
-  if (p.Whereabouts == 2 && p.MessageCode != 81) {
+  if (p.Whereabouts == kAsleep && p.MessageCode != 81) {
     p.IdleCountdown = static_cast<int8_t>(p.IdleCountdown - 1);
     if (p.IdleCountdown < 0) SayCode(g, 81);
   }
-  if (p.Whereabouts == 0 && p.Visitor == 0) {
+  if (p.Whereabouts == kHome && p.Visitor == 0) {
     p.IdleCountdown = static_cast<int8_t>(p.IdleCountdown - 1);
     if (p.IdleCountdown < 0) Talk(g);
   }
@@ -219,11 +192,10 @@ void NoCheckClick(Game& g) { Answer(g, g.pet.NoCode); }
 
 void MesNextButtonClick(Game& g) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
   if (p.Paused != 0) {
     p.Paused += 1;
     if (p.Paused == 15) {
-      f.ShowCareButtons();
+      RestoreCareBar(g);
       p.Paused = 0;
       g.Tick();
       SayCode(g, 179);
@@ -238,7 +210,7 @@ void MesNextButtonClick(Game& g) {
     } else {
       p.MessageCode = 89;
       p.PrankDay = 0;
-      f.Hide("MesNextButton");
+      HideNext(g);
       p.VisitHour = -1;
       p.Impostor = 1;
     }
@@ -251,9 +223,9 @@ void MesNextButtonClick(Game& g) {
     return;
   }
   p.Journey = 0;
-  f.Hide("MesNextButton");
-  p.Whereabouts = 0;
-  f.ShowCareButtons();
+  HideNext(g);
+  p.Whereabouts = kHome;
+  RestoreCareBar(g);
 }
 
 }  // namespace mofu

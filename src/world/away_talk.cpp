@@ -82,8 +82,8 @@ void Group8(Game& g, int code) {
   for (const Grumble& gr : kGrumbles) {
     if (gr.code != code) continue;
     Say(g, gr.line);
-    p.Expression = 3;
-    ChangeParam(g, 0, gr.nakayoshi);
+    p.Expression = kFaceAngry;
+    ChangeParam(g, kParamNakayoshi, gr.nakayoshi);
   }
 }
 

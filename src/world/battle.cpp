@@ -3,6 +3,7 @@
 
 #include "core/game.h"
 #include "core/tform1.h"
+#include "talk/speech.h"
 #include "talk/talk.h"
 #include "world/journey.h"
 
@@ -78,14 +79,12 @@ void BattleStep(Game& g) {
   if (p.Paused < 1 || p.Paused > kLines) return;
   if (p.Paused == 1) {
     p.AtWork = 0;
-    for (const char* b : {"KaiwaButton", "GohanButton", "AsobiButton", "UndouButton", "SigotoButton", "ParagonButton",
-                          "OkosuButton", "BenkyouButton"})
-      f.Hide(b);
-    f.Show("MesNextButton");
+    ClearCareBar(g);
+    ShowNext(g);
   }
   const BattleLine& line = ((p.Items & kItemMedal) ? kLaterBattle : kFirstBattle)[p.Paused - 1];
-  if (line.ink == Ink::Red) f.SetFontColor("Label3", kRed);
-  if (line.ink == Ink::Normal) f.SetFontColor("Label3", kWindowText);
+  if (line.ink == Ink::Red) SetSpeechInk(g, kRed);
+  if (line.ink == Ink::Normal) SetSpeechInk(g, kWindowText);
   switch (line.star) {
     case Star::Place:
       f.MoveComponent("HosiB", kStarLeft, kStarTop);
@@ -111,20 +110,19 @@ void Victory(Game& g) {
   TForm1& f = *g.form1;
   if (p.Cleared) {
     Say(g, "ただいま！\nやっぱりパラゴンはいなかったよ。");
-    p.Expression = 1;
+    p.Expression = kFaceHappy;
     return;
   }
   p.Cleared = 1;
   f.Show("Cnf3");
   Say(g, p.UserName + "！パラゴンに勝ったよ！\n今まで本当にありがとう！！！");
-  f.SetCaption("ParamUpLabel", "「くんしょう」をてにいれた！");
-  f.Show("ParamUpLabel");
+  ShowNotice(g, Notice::Up, "「くんしょう」をてにいれた！");
   p.Items |= kItemMedal;
   f.Show("ItemGold");
   g.PushDiary(28);
   f.Show("N5");
-  p.Expression = 1;
-  g.PlaySe(2);
+  p.Expression = kFaceHappy;
+  g.PlaySe(kSeParamUp);
 }
 
 }  // namespace mofu

@@ -2,6 +2,7 @@
 // mind (35, 36) and the departure itself (37).
 #include "core/game.h"
 #include "core/tform1.h"
+#include "talk/speech.h"
 #include "talk/talk.h"
 #include "world/journey.h"
 
@@ -15,13 +16,11 @@ constexpr const char* kChangedMind[] = {"あれ、気が変わったのかな？
 
 void Depart(Game& g) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
   g.PushDiary(12);
   p.QuestionOpen = false;
   p.Journey = 1;
   p.JourneyStage = 1;
-  for (const char* b : {"KaiwaButton", "AsobiButton", "GohanButton", "ParagonButton"}) f.Hide(b);
-  f.Hide(p.Night == 1 ? "BenkyouButton" : "UndouButton");
+  HideCareBar(g, false);
   p.JourneyCount += 1;
   ScheduleStage(g);
 }

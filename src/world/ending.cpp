@@ -11,7 +11,7 @@ TEnding::TEnding(Game& g) : Form("TEnding", "ありがとう！", 192, 256), g_(
 void TEnding::FormShow() { g_.CenterOnMain(*this, true); }
 
 void ItemGoldClick(Game& g) {
-  g.PlaySe(0);
+  g.PlaySe(kSeBeep);
   g.ShowForm(*g.ending);
 }
 

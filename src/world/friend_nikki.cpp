@@ -105,7 +105,7 @@ void TFNikki::ShowLevel() {
 void TFNikki::FormShow() {
   Pet& p = g_.pet;
   g_.CenterOnMain(*this, false);
-  SetCaption("Label2", p.Whereabouts == 2 && p.Hour != 0 ? "この時間は\n だれもこない\n  みたいです\n\n　ざんねん…"
+  SetCaption("Label2", p.Whereabouts == kAsleep && p.Hour != 0 ? "この時間は\n だれもこない\n  みたいです\n\n　ざんねん…"
                                                          : "きょうはだれも\nこないようです\n\n　ざんねん…");
   ShowLevel();
   for (const Visitor& v : kVisitors) Hide(v.picture);
@@ -146,7 +146,7 @@ void TFNikki::FormClose() {
 }
 
 void ItemFriendClick(Game& g) {
-  g.PlaySe(0);
+  g.PlaySe(kSeBeep);
   g.ShowForm(*g.friendNikki);
 }
 

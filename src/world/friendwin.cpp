@@ -42,7 +42,7 @@ void TFriendWin::DrawGuest() {
     guest = std::string("Image") + stem;
   if (!guest.empty()) SetPicture("Image1", guest + (night ? "N" : "H"));
   SetPicture("Image2", night ? "ImageYoruA" : "ImageKumoA");
-  SetPicture("Image3", night ? (p.Whereabouts == 3 ? "ImageYoruC" : "ImageYoruB") : "ImageKumoB");
+  SetPicture("Image3", night ? (p.Whereabouts == kWalk ? "ImageYoruC" : "ImageYoruB") : "ImageKumoB");
 }
 
 void TFriendWin::FormShow() {

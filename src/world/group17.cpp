@@ -5,6 +5,7 @@
 #include "core/tform1.h"
 #include "sim/calendar.h"
 #include "talk/groups.h"
+#include "talk/speech.h"
 #include "talk/talk.h"
 #include "world/journey.h"
 #include "world/prank.h"
@@ -35,26 +36,25 @@ constexpr Find kFinds[] = {
 void Group17(Game& g, int code) {
   Pet& p = g.pet;
   TForm1& f = *g.form1;
-  f.Show("MesNextButton");
+  ShowNext(g);
   if (code == 170) {
     Say(g, p.UserName + "さん、はじめまして！\nがんばってパラゴンをたおそうね！");
-    p.Expression = 1;
-    ChangeParam(g, 0, 1);
+    p.Expression = kFaceHappy;
+    ChangeParam(g, kParamNakayoshi, 1);
     return;
   }
   for (const Find& find : kFinds) {
     if (find.code != code) continue;
     Say(g, find.line);
-    f.SetCaption("ParamUpLabel", find.item);
-    f.Show("ParamUpLabel");
+    ShowNotice(g, Notice::Up, find.item);
     p.Items |= find.bit;
     if (find.component)
       f.Show(find.component);
     else
       ShowForecast(g);
     g.PushDiary(find.diary);
-    g.PlaySe(2);
-    p.Expression = 1;
+    g.PlaySe(kSeParamUp);
+    p.Expression = kFaceHappy;
     return;
   }
   if (code == 178) {

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/tform1.h"
 #include "sim/calendar.h"
+#include "talk/speech.h"
 #include "talk/talk.h"
 
 namespace mofu {
@@ -21,11 +22,10 @@ bool Watching(const Pet& p) { return (p.Items & kItemScope) && p.AtWork == 0; }
 
 void EndJourney(Game& g) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
   if (p.AtWork == 1) {
     p.AtWork = 0;
-    f.ShowCareButtons();
-    f.SetHint("KaiwaButton", "かいわ");
+    RestoreCareBar(g);
+    EndWorkBar(g);
   }
   p.JourneyDayFlag = 0;
   p.BackHour = -1;
@@ -39,7 +39,7 @@ void EndJourney(Game& g) {
   // Home again: the day starts afresh.
   NewDay(g);
   RescheduleVisit(g);
-  p.Whereabouts = 0;
+  p.Whereabouts = kHome;
   p.Journey = 0;
 }
 

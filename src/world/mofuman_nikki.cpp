@@ -51,7 +51,7 @@ void TMofumanNikki::ValueChanged(const std::string& component, int) {
 
 void TMofumanNikki::Click(const std::string& component) {
   if (component != "SpeedButton3") return;
-  g_.PlaySe(0);
+  g_.PlaySe(kSeBeep);
   g_.CloseForm(*this);
 }
 
@@ -60,7 +60,7 @@ void TMofumanNikki::FormClose() {
 }
 
 void ItemMofumanClick(Game& g) {
-  g.PlaySe(0);
+  g.PlaySe(kSeBeep);
   g.ShowForm(*g.mofumanNikki);
 }
 

@@ -51,12 +51,12 @@ TEventWin::TEventWin(Game& g) : Form("TEventWin", "モフっぴオープニン�
 }
 
 void TEventWin::FormShow() {
-  g_.pet.StartupState = -1;
+  g_.pet.StartupState = kStartIntro;
   g_.CenterOnScreen(*this);
   ShowPage();
 }
 
-void TEventWin::FormClose() { g_.pet.StartupState = 0; }
+void TEventWin::FormClose() { g_.pet.StartupState = kStartIntroDone; }
 
 void TEventWin::Click(const std::string& component) {
   if (component == "NextButton") NextButtonClick();

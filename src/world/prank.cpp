@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/tform1.h"
+#include "talk/speech.h"
 #include "talk/talk.h"
 
 namespace mofu {
@@ -44,7 +45,7 @@ void PrankLine(Game& g) {
     g.PushDiary(59);
     p.ImpostorCount += 1;
     p.AtWork = 0;
-    f.Hide("SigotoButton");
+    ShowWorkButton(g, false);
   }
   const PrankText& t = kLines[step - 1];
   const char* const* form = p.ImpostorCount % 2 == 1 ? t.odd : t.even;

@@ -1,6 +1,7 @@
 // What キュンちゃん, ジンニン君 and エッグちゃん say on a visit at home.
 #include "core/game.h"
 #include "core/tform1.h"
+#include "talk/speech.h"
 #include "world/visit_script.h"
 
 namespace mofu {
@@ -198,7 +199,7 @@ const L kTamagoDiary[] = {
     {P, "わあ、ありがとう！", nullptr,
      [](Game& g) {
        HandOver(g, kItemFriendDiary, "ItemFriend", "「ともだちにっき」をもらった！", 26);
-       g.pet.Expression = 1;
+       g.pet.Expression = kFaceHappy;
      }},
     {F, "それは「ともだちにっき」。\nその日にだれがあそびに\nくるのかわかるのよ。"},
     {P, "へえ～、べんりだね！"},
@@ -255,13 +256,11 @@ const Script kScripts[] = {
 std::span<const Script> EarlyFriendScripts() { return kScripts; }
 
 void HandOver(Game& g, int bit, const char* component, const char* line, int diary) {
-  TForm1& f = *g.form1;
   g.pet.Items |= bit;
-  f.Show(component);
-  f.SetCaption("ParamUpLabel", line);
-  f.Show("ParamUpLabel");
+  g.form1->Show(component);
+  ShowNotice(g, Notice::Up, line);
   g.PushDiary(diary);
-  g.PlaySe(2);
+  g.PlaySe(kSeParamUp);
 }
 
 }  // namespace mofu

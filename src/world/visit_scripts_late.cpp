@@ -126,8 +126,8 @@ const L kKokkoVictory[] = {
 // オニオン様
 
 void OnionSoup(Game& g) {
-  ChangeParam(g, 5, 1);
-  g.pet.Expression = 1;
+  ChangeParam(g, kParamAll, 1);
+  g.pet.Expression = kFaceHappy;
 }
 
 const L kOnionName[] = {

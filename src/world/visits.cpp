@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/tform1.h"
 #include "sim/calendar.h"
+#include "talk/speech.h"
 #include "talk/talk.h"
 #include "world/friends.h"
 #include "world/friendwin.h"
@@ -14,7 +15,7 @@ namespace mofu {
 
 namespace {
 
-bool InHisRoom(const Pet& p) { return (p.Whereabouts == 0 || p.Whereabouts == 2) && p.Journey == 0; }
+bool InHisRoom(const Pet& p) { return (p.Whereabouts == kHome || p.Whereabouts == kAsleep) && p.Journey == 0; }
 
 int AwayBase(int friendNo) { return friendNo == 6 ? 150 : friendNo * 10 + 80; }
 
@@ -60,21 +61,20 @@ void DrawNextVisitor(Game& g) {
 
 void StartVisit(Game& g, int friendNo) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
   const Friend* who = FriendNo(friendNo);
   if (!who) return;
-  g.PlaySe(7);
+  g.PlaySe(kSeFriend);
   p.VisitTicks = 0;
   if (p.AtWork == 1) {
-    f.Hide("KaiwaButton");
-    if (p.Whereabouts == 0) {
+    ShowTalkButton(g, false);
+    if (p.Whereabouts == kHome) {
       // The visit ends the work.
-      f.SetHint("KaiwaButton", "かいわ");
+      ResetTalkHint(g);
       p.AtWork = 0;
-      f.Show("KaiwaButton");
+      ShowTalkButton(g, true);
     }
   } else {
-    f.Hide("SigotoButton");
+    ShowWorkButton(g, false);
   }
   p.Visitor = friendNo;
   p.MessageCode = AwayBase(friendNo);
@@ -86,13 +86,10 @@ void StartVisit(Game& g, int friendNo) {
       g.plat.RestoreFromTray();
     }
     p.QuestionOpen = false;
-    f.Hide("YesCheck");
-    f.Hide("NoCheck");
+    HideAnswers(g);
     p.MessageCode = friendNo * 10 + 580;
     p.VisitAltCode = p.MessageCode + 4;
-    for (const char* b :
-         {"AsobiButton", "BenkyouButton", "UndouButton", "GohanButton", "ParagonButton", "SigotoButton"})
-      f.Hide(b);
+    ShowVisitBar(g);
     g.PushDiary(who->arrivalDiary);
     if (friendNo == 2 && p.JinninVisits >= 2) p.VisitAltCode = 603 + g.Rand(3);
     if (friendNo == 5) {
@@ -105,7 +102,7 @@ void StartVisit(Game& g, int friendNo) {
     }
   }
   g.ShowForm(*g.friendWin);
-  if (p.Whereabouts == 2) p.MessageCode = friendNo * 10 + 589;
+  if (p.Whereabouts == kAsleep) p.MessageCode = friendNo * 10 + 589;
   Talk(g);
 }
 
@@ -118,7 +115,6 @@ void VisitStep(Game& g) {
 
 void VisitStepAway(Game& g) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
   if (p.VisitStep <= 1) return;
   p.VisitStep = 0;
   p.VisitLines += 1;
@@ -132,13 +128,13 @@ void VisitStepAway(Game& g) {
     p.Visitor = 0;
     g.CloseForm(*g.friendWin);
     // The notice the main window showed before comes back.
-    p.MessageCode = p.Whereabouts == 3 ? 82 : p.Impostor ? 89 : 80;
+    p.MessageCode = p.Whereabouts == kWalk ? 82 : p.Impostor ? 89 : 80;
     if (p.Journey) p.MessageCode = 84;
     if (p.AtWork == 1) {
-      p.MessageCode = p.Whereabouts == 0 ? 46 : p.Whereabouts == 2 ? 49 : 48;
-      f.Show("KaiwaButton");
+      p.MessageCode = p.Whereabouts == kHome ? 46 : p.Whereabouts == kAsleep ? 49 : 48;
+      ShowTalkButton(g, true);
     } else if (!p.Impostor) {
-      f.Show("SigotoButton");
+      ShowWorkButton(g, true);
     }
   }
   Talk(g);
@@ -149,7 +145,7 @@ void VisitStepHome(Game& g) {
   if (p.VisitStep <= 0) return;
   p.VisitStep = 0;
   if (p.VisitLine == -1) {
-    if (p.Whereabouts != 2) g.form1->ShowCareButtons();
+    if (p.Whereabouts != kAsleep) RestoreCareBar(g);
     AfterHomeVisit(g);
     g.CloseForm(*g.friendWin);
     p.VisitLine = 0;
@@ -218,7 +214,7 @@ void HomeVisitGroup(Game& g, int code) {
     case 0:
       FriendSays(g, who->arrival);
       Say(g, p.Night ? who->greetNight : who->greetDay);
-      p.Expression = 1;
+      p.Expression = kFaceHappy;
       return;
     case 9:
       FriendSays(g, who->asleep);

@@ -6,6 +6,7 @@
 
 #include "care_fixture.h"
 #include "sim/calendar.h"
+#include "talk/speech.h"
 #include "talk/care.h"
 
 namespace mofu {
@@ -50,7 +51,7 @@ TEST_P(Limits, OpenUpToTheLimitThenRefuse) {
   if (std::string(c.button) == "BenkyouButton") {
     SetClock(2026, 6, 17, 20, 0);
     p.Night = 1;
-    f.ShowCareButtons();
+    RestoreCareBar(g);
   }
   for (int i = 0; i < c.opens; ++i) {
     Press(c.button);
@@ -125,7 +126,7 @@ TEST_F(CareTest, SleepyRefusalsLeaveTheQuestionOpen) {
   };
   for (const Case& c : cases) {
     p.Night = c.night;
-    f.ShowCareButtons();
+    RestoreCareBar(g);
     p.WakeUps = 5;
     p.Nakayoshi = 50;
     p.Fullness = 2;  // the sleepy refusal comes first
@@ -236,7 +237,7 @@ TEST_P(SixthWakeUp, GetsUpAtNightOrStartsTheDay) {
   p.BedMinute = c.bedMinute;
   p.WakeUps = 5;
   p.DayCount = 7;
-  f.HideCareButtons();
+  HideCareBar(g);
   f.Show("OkosuButton");
 
   Draws({0});
@@ -293,7 +294,7 @@ TEST_P(WorkMode, LeavesANoteAndOnlyTheCallButton) {
   ShowFlower(g);
   if (c.whereabouts == 2) f.Show("OkosuButton");
   SayCode(g, 50);
-  ChangeParam(g, 0, 1);
+  ChangeParam(g, kParamNakayoshi, 1);
   p.Nakayoshi = c.nakayoshi;
 
   Press("SigotoButton");

@@ -9,6 +9,7 @@
 #include "fake_platform.h"
 #include "sim/calendar.h"
 #include "sim/catchup.h"
+#include "talk/speech.h"
 
 namespace mofu {
 namespace {
@@ -576,9 +577,9 @@ TEST_F(CatchUpTest, AJourneyGoesOnThroughTheReplayAsItWouldLive) {
     mofu::SavedAt(live, lf, 2026, 6, c.saveDay, c.saveHour, 0);
     live.ReadClock();
     live.pet.ShownHour = live.pet.Hour, live.pet.ShownMinute = live.pet.Minute;
-    live.form1->HideCareButtons();
+    HideCareBar(live);
     replay.pet = live.pet;
-    replay.form1->HideCareButtons();
+    HideCareBar(replay);
 
     std::tm t{};
     t.tm_year = 126, t.tm_mon = 5, t.tm_mday = c.saveDay, t.tm_hour = c.saveHour;

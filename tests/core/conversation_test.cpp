@@ -355,7 +355,7 @@ TEST_F(CareTest, CallingBackFromWork) {
     bool kaiwa, okosu;
   };
   for (Case c : {Case{0, true, false}, Case{1, false, false}, Case{2, false, true}, Case{3, false, false}}) {
-    f.ShowCareButtons();
+    RestoreCareBar(g);
     f.Hide("OkosuButton");
     p.AtWork = 0;
     p.Whereabouts = c.whereabouts;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "care_fixture.h"
+#include "talk/speech.h"
 #include "world/ending.h"
 
 namespace mofu {
@@ -79,7 +80,7 @@ class JourneyTest : public CareTest {
   void AtStage(int stage) {
     p.Journey = 2;
     p.Whereabouts = 1;
-    f.HideCareButtons();
+    HideCareBar(g);
     p.JourneyStage = stage;
     p.StageHour = p.Hour, p.StageMinute = p.Minute;
   }

@@ -10,6 +10,7 @@
 #include "core/tform1.h"
 #include "diary_codes.h"
 #include "fake_platform.h"
+#include "talk/speech.h"
 #include "talk/talk.h"
 
 namespace mofu {
@@ -136,7 +137,7 @@ TEST_F(OutingTest, TheScopeAndTheParasolComeHomeUnderTheirConditions) {
     FakePlatform fp2;
     Game g2(fp2);
     g2.pet = p;
-    g2.form1->HideCareButtons();
+    HideCareBar(g2);
     g2.pet.Whereabouts = c.whereabouts;
     c.setUp(g2.pet);
     fp2.At(2026, 6, 15, c.hour, c.minute);

@@ -10,6 +10,7 @@
 #include "core/tform1.h"
 #include "diary_codes.h"
 #include "fake_platform.h"
+#include "talk/speech.h"
 
 namespace mofu {
 namespace {
@@ -40,7 +41,7 @@ class PrankTest : public ::testing::Test {
     p.VisitHour = -1;
     p.WeatherHour = 4, p.WeatherMinute = 20;
     p.UserName = "たろう";
-    f.HideCareButtons();
+    HideCareBar(g);
     f.Show("OkosuButton");
   }
 

@@ -76,11 +76,11 @@ TEST(Settings, EndOfTrackLoopsUnlessThePetSleeps) {
 
 TEST(Settings, SoundEffectsOnlyWhenSwitchedOn) {
   Fixture f;
-  f.g.PlaySe(2);
+  f.g.PlaySe(kSeParamUp);
   EXPECT_TRUE(f.fp.waves.empty());
   SeCheckClick(f.g);
-  f.g.PlaySe(2);
-  f.g.PlaySe(7);
+  f.g.PlaySe(kSeParamUp);
+  f.g.PlaySe(kSeFriend);
   EXPECT_EQ(f.fp.waves, (std::vector<std::string>{"ParamUp.wav", "Friend.wav"}));
 }
 

@@ -8,6 +8,7 @@
 #include "core/handlers.h"
 #include "core/tform1.h"
 #include "fake_platform.h"
+#include "talk/speech.h"
 #include "talk/groups.h"
 #include "talk/talk.h"
 
@@ -204,7 +205,7 @@ TEST_F(TalkTest, ChangeParamClampsAndTellsWhatChanged) {
     SayCode(g, 333);  // a code that says nothing clears the labels
     fp.draws.clear();
     if (c.bloomDraw >= 0) fp.draws.push_back(c.bloomDraw);
-    ChangeParam(g, c.kind, c.amount);
+    ChangeParam(g, static_cast<ParamKind>(c.kind), c.amount);
     EXPECT_EQ(p.*c.field, c.after);
     EXPECT_EQ(f.Text("ParamUpLabel"), c.notice);
     EXPECT_TRUE(f.IsVisible("ParamUpLabel"));
@@ -233,7 +234,7 @@ TEST_F(TalkTest, LoweringClampsAtZeroAndALotIsMoreThanFive) {
     p.FlowerStage = 3;  // the bloom only helps raising
     p.*c.field = c.before;
     fp.randCalls = 0;
-    ChangeParam(g, c.kind, c.amount);
+    ChangeParam(g, static_cast<ParamKind>(c.kind), c.amount);
     EXPECT_EQ(p.*c.field, c.after);
     EXPECT_EQ(f.Text("ParamDownLabel"), c.notice);
     EXPECT_TRUE(f.IsVisible("ParamDownLabel"));
@@ -244,8 +245,8 @@ TEST_F(TalkTest, LoweringClampsAtZeroAndALotIsMoreThanFive) {
 }
 
 TEST_F(TalkTest, BothNoticesShowUntilTheNextTalk) {
-  ChangeParam(g, 2, 1);
-  ChangeParam(g, 0, -1);
+  ChangeParam(g, kParamKashikosa, 1);
+  ChangeParam(g, kParamNakayoshi, -1);
   EXPECT_TRUE(f.IsVisible("ParamUpLabel"));
   EXPECT_TRUE(f.IsVisible("ParamDownLabel"));
   p.Expression = 3;
@@ -272,7 +273,7 @@ TEST_F(TalkTest, NextOnThePrankDayEndsWithJinninOut) {
 
 TEST_F(TalkTest, NextAfterTheJourneyBringsThePetHome) {
   f.Show("MesNextButton");
-  f.HideCareButtons();
+  HideCareBar(g);
   p.Journey = 2;
   p.Whereabouts = 1;
   p.Night = 1;

@@ -10,6 +10,7 @@
 #include "diary_codes.h"
 #include "fake_platform.h"
 #include "sim/tick.h"
+#include "talk/speech.h"
 #include "talk/groups.h"
 #include "talk/talk.h"
 
@@ -76,9 +77,9 @@ TEST_F(TickTest, TheDayGoesRound) {
     p.Whereabouts = c.whereabouts;
     p.DiaryLength = 0, p.DiaryToday = 0;
     if (c.whereabouts == 0)
-      f.ShowCareButtons();
+      RestoreCareBar(g);
     else
-      f.HideCareButtons();
+      HideCareBar(g);
     TickAt(c.hour, c.minute);
     EXPECT_EQ(p.Whereabouts, c.wantWhereabouts);
     EXPECT_EQ(DiaryCodes(), c.diary);
@@ -91,7 +92,7 @@ TEST_F(TickTest, TheDayGoesRound) {
 
 TEST_F(TickTest, WakingUpStartsANewDay) {
   p.Whereabouts = 2;
-  f.HideCareButtons();
+  HideCareBar(g);
   f.Show("OkosuButton");
   TickAt(7, 30);
   EXPECT_EQ(p.Whereabouts, 0);

@@ -13,6 +13,7 @@
 #include "core/tform1.h"
 #include "diary_codes.h"
 #include "fake_platform.h"
+#include "talk/speech.h"
 #include "sim/calendar.h"
 #include "world/friendwin.h"
 
@@ -196,7 +197,7 @@ TEST_F(VisitTest, AFriendWhoFindsNobodyHomeWaitsGrumblesAndLeaves) {
   p.Whereabouts = 1;
   p.BackHour = 16;
   p.TodayVisitor = 2;
-  f.HideCareButtons();
+  HideCareBar(g);
   g.Tick();
   EXPECT_EQ(Fmsg(), "うっす！ジンニン様だ！\nあれれ？いないのか？");
   EXPECT_TRUE(DiaryCodes(p).empty());
@@ -239,7 +240,7 @@ TEST_F(VisitTest, ASleepingPetsVisitorLeavesAtOnce) {
   p.Whereabouts = 2;
   p.Night = 1;
   p.TodayVisitor = 6;
-  f.HideCareButtons();
+  HideCareBar(g);
   f.Show("OkosuButton");
   fp.At(2026, 6, 15, 22, 30);
   p.VisitHour = 22;
