@@ -6,7 +6,9 @@
 #include <new>
 
 #include "core/game.h"
-#include "core/tform1.h"
+#include "program/program.h"
+#include "sim/calendar.h"
+#include "sim/tick.h"
 #include "fake_platform.h"
 #include "sim/calendar.h"
 #include "sim/catchup.h"
@@ -58,7 +60,7 @@ Pet SavedPet(BenchPlatform& fp, Game& g) {
 
 void CatchUpFor(benchmark::State& state, int days, ReplayWalk walk) {
   BenchPlatform fp;
-  Game g(fp);
+  Program g(fp);
   const Pet saved = SavedPet(fp, g);
   fp.At(2016, 3, 1, 9, 0);
   // Now is `days` days after the save.
@@ -98,18 +100,18 @@ BENCHMARK_CAPTURE(BM_CatchUpEveryMinute, 10years, 3653)->Unit(benchmark::kMillis
 // The tick of a pet idling at home, between two remarks, with nothing due.
 void BM_IdleTick(benchmark::State& state) {
   BenchPlatform fp;
-  Game g(fp);
+  Program g(fp);
   Pet& p = g.pet;
   SavedPet(fp, g);
   fp.At(2016, 3, 1, 9, 0, 17);
   p.OutHour = 15, p.OutMinute = 0, p.BackHour = 16, p.BackMinute = 0;
   p.VisitHour = 14;
   p.Whereabouts = 0;
-  g.Tick();  // the first tick shows the hour, the minute and the bars
+  Timer1Timer(g);  // the first tick shows the hour, the minute and the bars
   long before = gAllocations.load();
   for (auto _ : state) {
     p.IdleCountdown = 20;
-    g.Tick();
+    Timer1Timer(g);
   }
   state.counters["allocations_per_tick"] =
       benchmark::Counter(static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
@@ -120,7 +122,7 @@ BENCHMARK(BM_IdleTick);
 // lines: the visit's count and the window kept beside the main one.
 void BM_IdleTickWithFriend(benchmark::State& state) {
   BenchPlatform fp;
-  Game g(fp);
+  Program g(fp);
   Pet& p = g.pet;
   SavedPet(fp, g);
   fp.At(2016, 3, 1, 9, 0, 17);
@@ -128,11 +130,11 @@ void BM_IdleTickWithFriend(benchmark::State& state) {
   p.VisitHour = 9, p.VisitMinute = 0;
   p.TodayVisitor = 3;
   p.Whereabouts = 0;
-  g.Tick();  // the friend arrives and says hello
+  Timer1Timer(g);  // the friend arrives and says hello
   long before = gAllocations.load();
   for (auto _ : state) {
     p.VisitTicks = 5;
-    g.Tick();
+    Timer1Timer(g);
   }
   state.counters["allocations_per_tick"] =
       benchmark::Counter(static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
@@ -142,7 +144,7 @@ BENCHMARK(BM_IdleTickWithFriend);
 
 void BM_SaveLoad(benchmark::State& state) {
   BenchPlatform fp;
-  Game g(fp);
+  Program g(fp);
   SavedPet(fp, g);
   for (auto _ : state) {
     std::vector<uint8_t> bytes = g.EncodeCurrent();

@@ -4,7 +4,9 @@
 #include <ctime>
 
 #include "core/game.h"
-#include "core/tform1.h"
+#include "program/program.h"
+#include "sim/calendar.h"
+#include "sim/tick.h"
 #include "fake_platform.h"
 #include "sim/calendar.h"
 #include "sim/catchup.h"
@@ -26,7 +28,7 @@ struct WorldBenchPlatform : FakePlatform {
 // minute until the journey ends, then skips the quiet ones.
 void BM_CatchUpJourney10Years(benchmark::State& state) {
   WorldBenchPlatform fp;
-  Game g(fp);
+  Program g(fp);
   Pet& p = g.pet;
   p.Nakayoshi = p.Stamina = p.Power = p.Kashikosa = 90;
   p.Weight = 30;
@@ -66,7 +68,7 @@ BENCHMARK(BM_CatchUpJourney10Years)->Unit(benchmark::kMillisecond);
 // Opening the diary reads the whole log and lays out the newest page.
 void BM_OpenFullDiary(benchmark::State& state) {
   FakePlatform fp;
-  Game g(fp);
+  Program g(fp);
   Pet& p = g.pet;
   p.Year = 126;
   p.DiaryLog.fill(0xFF);

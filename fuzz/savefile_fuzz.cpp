@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "program/program.h"
 #include "exchange/passwords.h"
 #include "fake_platform.h"
 #include "state/savefile.h"
@@ -55,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::filesystem::remove(dir / kBackupName);
   WriteAtomically(dir / kSaveName, bytes);
   FakePlatform fp;
-  Game g(fp, dir);
+  Program g(fp, dir);
   g.LoadPetFile();
   g.EncodeCurrent();
   return 0;

@@ -23,10 +23,24 @@ struct Scene {
   bool captioned = false;  // the window alone, under its caption
 };
 
-// Scenes of every window, in gallery order. Subsystems add theirs in gallery_scenes*.cpp.
+// Each gallery_<subsystem>.cpp puts its scenes on a shelf of its own, at
+// namespace scope:
+//   const SceneShelf kShelf{30, [] { std::vector<Scene> s; ...; return s; }};
+// Shelves are drawn by rank; ranks are unique.
+class SceneShelf {
+ public:
+  SceneShelf(int rank, std::vector<Scene> (*scenes)());
+};
+
+// Every shelf's scenes, in gallery order.
 std::vector<Scene> GalleryScenes();
-// The journey, the battle, the ending and the diaries.
-std::vector<Scene> WorldScenes();
-std::vector<Scene> VisitScenes();
+
+// Helpers for scenes.
+// December 16th, 2026 (a Wednesday unless told) at hour:minute.
+ClockFields At(int hour, int minute, int weekday = 3);
+// The main window, as the window a scene draws.
+Form& MainWindow(Game& g);
+// Redraws the pet's picture for the state a scene has set (one tick).
+void Redraw(Game& g);
 
 }  // namespace mofu

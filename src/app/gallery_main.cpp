@@ -11,7 +11,7 @@
 #include "app/gallery.h"
 #include "core/game.h"
 #include "core/sjis.h"
-#include "core/tform1.h"
+#include "program/program.h"
 #include "state/namecode.h"
 #include "ui/assets.h"
 #include "ui/formwidget.h"
@@ -25,7 +25,7 @@ namespace {
 void WritePet(const QString& dir, const ClockFields& clock) {
   QtPlatform plat(1);
   plat.fixedClock = clock;
-  Game g(plat, dir.toStdString());
+  Program g(plat, dir.toStdString());
   g.InitNewPet();
   g.pet.NameCode = MakeNameCode(*ToSjis("たろう"), [] { return 7; });
   g.pet.Nakayoshi = 62;
@@ -160,8 +160,8 @@ int main(int argc, char** argv) {
       WritePet(dir.path(), scene.clock);
       QtPlatform plat(scale);
       plat.fixedClock = scene.clock;
-      Game g(plat, dir.path().toStdString());
-      plat.Attach(g);
+      Program g(plat, dir.path().toStdString());
+      plat.Attach(g.Forms());
       g.FirstShow();
       scene.setUp(g);
       plat.SyncAll();

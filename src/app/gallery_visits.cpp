@@ -3,8 +3,7 @@
 
 #include "app/gallery.h"
 #include "core/game.h"
-#include "core/tform1.h"
-#include "core/handlers.h"
+#include "sim/tick.h"
 #include "talk/speech.h"
 #include "talk/talk.h"
 #include "world/friendwin.h"
@@ -14,10 +13,7 @@ namespace mofu {
 
 namespace {
 
-ClockFields At(int hour, int minute) { return ClockFields{0, minute, hour, 16, 11, 126, 3}; }
-
-Form& Main(Game& g) { return *g.form1; }
-Form* FriendWindow(Game& g) { return g.friendWin.get(); }
+Form* FriendWindow(Game& g) { return g.friendWin; }
 
 // A friend's visit in the pet's room, `steps` lines after the arrival. With
 // the main window far enough right the friend window stands to its left.
@@ -32,20 +28,20 @@ Scene VisitScene(std::string name, ClockFields clock, int friendNo, int steps, v
                    VisitStepHome(g);
                  }
                  g.pet.IdleCountdown = 30;
-                 g.Tick();
+                 Timer1Timer(g);
                },
-               Main, FriendWindow};
+               MainWindow, FriendWindow};
 }
 
 void Nothing(Pet&) {}
 
 Scene FindScene(std::string name, int code, ClockFields clock) {
-  return Scene{std::move(name), clock, [code](Game& g) { SayCode(g, code); }, Main};
+  return Scene{std::move(name), clock, [code](Game& g) { SayCode(g, code); }, MainWindow};
 }
 
 }  // namespace
 
-std::vector<Scene> VisitScenes() {
+const SceneShelf kShelf{70, [] {
   std::vector<Scene> s;
   const char* stems[] = {"qchan", "jinnin", "tamago", "sabon", "kokko", "onion"};
   for (int n = 1; n <= 6; ++n) {
@@ -74,9 +70,9 @@ std::vector<Scene> VisitScenes() {
                       g.pet.VisitStep = 2;
                       VisitStepAway(g);
                       g.pet.IdleCountdown = 30;
-                      g.Tick();
+                      Timer1Timer(g);
                     },
-                    Main, FriendWindow});
+                    MainWindow, FriendWindow});
   s.push_back(FindScene("find-scope", 171, At(15, 10)));
   s.push_back(FindScene("find-crystal", 172, At(16, 0)));
   s.push_back(FindScene("find-parasol", 173, At(21, 30)));
@@ -90,14 +86,14 @@ std::vector<Scene> VisitScenes() {
                   g.pet.BackHour = 20;
                   HideCareBar(g);
                   g.pet.UserName = "たろう";
-                  g.Tick();
+                  Timer1Timer(g);
                   for (int i = 1; i < line; ++i) MesNextButtonClick(g);
                 },
-                Main};
+                MainWindow};
     prank.captioned = true;
     s.push_back(std::move(prank));
   }
   return s;
-}
+}};
 
 }  // namespace mofu

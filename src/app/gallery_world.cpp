@@ -3,23 +3,21 @@
 
 #include "app/gallery.h"
 #include "core/game.h"
-#include "core/tform1.h"
+#include "sim/tick.h"
 #include "state/diary.h"
-#include "core/handlers.h"
 #include "talk/care.h"
 #include "talk/speech.h"
+#include "talk/talk.h"
 #include "world/ending.h"
 #include "world/friend_nikki.h"
 #include "world/journey.h"
 #include "world/mofuman_nikki.h"
+#include "world/opening.h"
 
 namespace mofu {
 
 namespace {
 
-ClockFields At(int hour, int minute) { return ClockFields{0, minute, hour, 16, 11, 126, 3}; }
-
-Form& Main(Game& g) { return *g.form1; }
 
 // The pet on his way, just before the test of `stage`, due now.
 void OnTheWay(Game& g, int stage, int items) {
@@ -39,7 +37,7 @@ void BattleTo(Game& g, int line, int items) {
   p.Kashikosa = p.Power = p.Stamina = 95;
   OnTheWay(g, 5, items | kItemMap | kItemCrystal);
   g.pet.IdleCountdown = 30;
-  g.Tick();
+  Timer1Timer(g);
   for (int i = 1; i < line; ++i) MesNextButtonClick(g);
 }
 
@@ -89,9 +87,9 @@ Scene FriendDiaryScene(std::string name, int level, int visitHour, int visitMinu
 
 }  // namespace
 
-std::vector<Scene> WorldScenes() {
+const SceneShelf kJourneyShelf{60, [] {
   std::vector<Scene> s;
-  s.push_back(Scene{"journey-question", At(10, 0), [](Game& g) { ParagonButtonClick(g); }, Main});
+  s.push_back(Scene{"journey-question", At(10, 0), [](Game& g) { ParagonButtonClick(g); }, MainWindow});
   struct Stage {
     const char* name;
     int stage, items, rain;
@@ -113,27 +111,27 @@ std::vector<Scene> WorldScenes() {
                         g.pet.Journey = 1;
                         g.pet.RainTomorrow = st.rain;
                         g.pet.IdleCountdown = 30;
-                        g.Tick();
+                        Timer1Timer(g);
                       },
-                      Main});
+                      MainWindow});
   s.push_back(Scene{"journey-failed", At(15, 30),
                     [](Game& g) {
                       g.pet.Kashikosa = 55;
                       OnTheWay(g, 3, kItemScope);
                       g.pet.Power = 80;
-                      g.Tick();
+                      Timer1Timer(g);
                     },
-                    Main});
+                    MainWindow});
   for (int line : {1, 6, 11, 13})
     s.push_back(
-        Scene{"battle-line" + std::to_string(line), At(18, 30), [line](Game& g) { BattleTo(g, line, 0); }, Main});
+        Scene{"battle-line" + std::to_string(line), At(18, 30), [line](Game& g) { BattleTo(g, line, 0); }, MainWindow});
   s.push_back(Scene{"battle-victory", At(18, 30),
                     [](Game& g) {
                       BattleTo(g, 14, 0);
                       MesNextButtonClick(g);
                     },
-                    Main});
-  s.push_back(Scene{"battle-empty-castle", At(18, 30), [](Game& g) { BattleTo(g, 3, kItemMedal); }, Main});
+                    MainWindow});
+  s.push_back(Scene{"battle-empty-castle", At(18, 30), [](Game& g) { BattleTo(g, 3, kItemMedal); }, MainWindow});
   s.push_back(Scene{"ending", At(18, 40),
                     [](Game& g) {
                       g.pet.Items |= kItemMedal;
@@ -152,6 +150,30 @@ std::vector<Scene> WorldScenes() {
   s.push_back(FriendDiaryScene("friends-diary-stranger", 3, 13, 28, 3));
   s.push_back(FriendDiaryScene("friends-diary-nobody", 2, -1, 0, 5));
   return s;
-}
+}};
+
+// The story a new pet's owner is told.
+const SceneShelf kOpeningShelf{20, [] {
+  std::vector<Scene> s;
+  s.push_back(Scene{"opening-page1", At(22, 0),
+                    [](Game& g) {
+                      g.eventWin->FormShow();
+                      g.eventWin->NextButtonClick();
+                    },
+                    [](Game& g) -> Form& { return *g.eventWin; }});
+  s.push_back(Scene{"opening-page6", At(22, 0),
+                    [](Game& g) {
+                      g.eventWin->FormShow();
+                      for (int i = 0; i < 6; ++i) g.eventWin->NextButtonClick();
+                    },
+                    [](Game& g) -> Form& { return *g.eventWin; }});
+  s.push_back(Scene{"opening-page15", At(22, 0),
+                    [](Game& g) {
+                      g.eventWin->FormShow();
+                      for (int i = 0; i < 15; ++i) g.eventWin->NextButtonClick();
+                    },
+                    [](Game& g) -> Form& { return *g.eventWin; }});
+  return s;
+}};
 
 }  // namespace mofu

@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/game.h"
+#include "program/program.h"
 #include "ui/desktop.h"
 #include "ui/qtplatform.h"
 
@@ -70,8 +70,8 @@ int main(int argc, char** argv) {
   // Files are looked up in the pet's folder first, as in the working directory.
   QDir::setCurrent(mofu::PetFolder());
   mofu::QtPlatform platform(mofu::DisplaySize());
-  mofu::Game game(platform, QDir::currentPath().toStdString());
-  platform.Attach(game);
+  mofu::Program game(platform, QDir::currentPath().toStdString());
+  platform.Attach(game.Forms());
 
   // A log-out, shutdown or kill saves the pet quietly before the program ends.
   if (socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {

@@ -120,6 +120,7 @@ class Form {
   bool HasMenuBar() const { return hasMenuBar_; }
   bool CloseBox = true;
   bool MinimizeBox = false;
+  bool StaysOffTop = false;  // never joins the top-most layer
   bool Modal = false;  // currently shown modally
   unsigned Rev() const { return rev_; }
 

@@ -1,54 +1,25 @@
 #include "core/game.h"
 
-#include <ctime>
-
-#include "core/handlers.h"
-#include "core/sjis.h"
-#include "core/tform1.h"
-#include "core/tform2.h"
-#include "exchange/nameinput.h"
-#include "exchange/userwindow.h"
-#include "games/cards.h"
-#include "games/running.h"
-#include "games/study.h"
-#include "sim/calendar.h"
 #include "state/diary.h"
-#include "world/ending.h"
-#include "world/friend_nikki.h"
-#include "world/friendwin.h"
-#include "world/mofuman_nikki.h"
-#include "talk/speech.h"
-#include "world/opening.h"
 
 namespace mofu {
 
-Game::Game(Platform& platform, std::filesystem::path saveDir) : plat(platform), SaveDir(std::move(saveDir)) {
-  // Windows are created once, in this order, and live for the whole run.
-  form1 = std::make_unique<TForm1>(*this);
-  form2 = std::make_unique<TForm2>(*this);
-  study = std::make_unique<TStudy>(*this);
-  friendWin = std::make_unique<TFriendWin>(*this);
-  cards = std::make_unique<TTranp>(*this);
-  userWindow = std::make_unique<TUserWindow>(*this);
-  nameInput = std::make_unique<TNameInput>(*this);
-  friendNikki = std::make_unique<TFNikki>(*this);
-  running = std::make_unique<TRunRun>(*this);
-  mofumanNikki = std::make_unique<TMofumanNikki>(*this);
-  ending = std::make_unique<TEnding>(*this);
-  eventWin = std::make_unique<TEventWin>(*this);
+namespace {
+constexpr const char* kSoundFiles[8] = {"Beep.wav",     "Button.wav", "ParamUp.wav", "ParamDw.wav",
+                                        "Question.wav", "Tranp.wav",  "Over.wav",    "Friend.wav"};
+constexpr const char* kMusicFiles[3] = {"Day.mid", "Night.mid", "Sleep.mid"};
+}  // namespace
 
-  // Centred on the screen.
-  Size s = plat.ScreenSize();
-  form1->SetPosition(s.width / 2 - form1->ClientWidth() / 2, s.height / 2 - form1->ClientHeight() / 2);
+Game::Game(Platform& platform, std::filesystem::path saveDir) : plat(platform), SaveDir(std::move(saveDir)) {
   pet.DiaryLog.fill(0xFF);
 }
 
 Game::~Game() = default;
 
 std::vector<Form*> Game::Forms() const {
-  return {form1.get(),     form2.get(),      study.get(),        friendWin.get(), cards.get(),
-          userWindow.get(), nameInput.get(),  friendNikki.get(),  running.get(),   mofumanNikki.get(),
-          ending.get(),     eventWin.get()};
+  std::vector<Form*> all;
+  for (const auto& w : windows_) all.push_back(w.get());
+  return all;
 }
 
 void Game::Warn(std::string_view text) {
@@ -128,199 +99,34 @@ std::vector<uint8_t> Game::EncodeCurrent() const {
   return EncodeSave(pet, AddressSlots, WindowPos{form1->Left(), form1->Top()});
 }
 
-void Game::FirstShow() {
-  TForm1& f = *form1;
-  plat.Seed(static_cast<unsigned>(std::time(nullptr)));
-  ReadClock();
-  pet.ShownHour = pet.ShownMinute = -1;
-  pet.ShownNakayoshi = pet.ShownStamina = pet.ShownKashikosa = -1;
-  pet.StudyOpen = pet.CardsOpen = pet.ExerciseOpen = false;
-  pet.StartupState = kStartNewPet;
-  pet.OpeningPage = 0;
-
-  LoadPetFile();
-  // A new pet's owner meets the story first; the window appears with the name.
-  if (pet.StartupState == kStartLoaded) ShowForm(f);
-
-  f.SetCaption("Label8", (pet.Minute < 10 ? "0" : "") + std::to_string(pet.Minute));
-  f.SetCaption("Label4", std::to_string(pet.Clock12 ? pet.Hour % 12 : pet.Hour));
-  f.SetCaption("AllDay", std::to_string(pet.DayCount));
-  const std::pair<int, const char*> itemPics[] = {{kItemScope, "ImageItem1"},       {kItemMap, "ImageItem2"},
-                                                  {kItemStudyKun, "ImageItem3"},    {kItemCrystal, "ImageItem4"},
-                                                  {kItemFriendDiary, "ItemFriend"}, {kItemMofuDiary, "ItemMofuman"},
-                                                  {kItemMedal, "ItemGold"}};
-  for (auto [bit, name] : itemPics)
-    if (pet.Items & bit) f.Show(name);
-  if (pet.Items & kItemParasol) ShowForecast(*this);
-
-  pet.Night = (pet.Hour >= 18 || pet.Hour <= 5) ? 1 : 0;
-  SwapLesson(*this, false);
-
-  f.SetChecked("Cnf2", pet.AlwaysOnTop);
-  f.SetChecked("Cnf1", pet.Clock12);
-  f.SetChecked("Cnf3", pet.NoCatchUp);
-  f.SetVisible("Cnf3", pet.Cleared != 0);
-  f.SetVisible("AmPm", pet.Clock12 != 0);
-  f.SetCaption("AmPm", pet.Hour < 12 ? "AM" : "PM");
-
-  pet.IdleCountdown = 30;
-  pet.QuestionOpen = false;
-
-  ShowPresentButton(*this, pet.PresentWaiting != 0);
-
-  if (pet.DaysSinceStart == 0) {
-    PushDiary(45);
-    pet.DaysSinceStart = 1;
-  }
-  ShowFlower(*this);
-  if (pet.Impostor) {
-    pet.AtWork = 0;
-    pet.VisitHour = -1;
-  }
-  if (pet.Insomnia) f.Show("Fumin");
-
-  Tick();
-  f.SetTimer("Timer1", true, 500);
-
-  f.SetChecked("SeCheck", pet.SeOn);
-  if (pet.BgmOn) {
-    f.SetChecked("BgmCheck", true);
-    StartMusic(pet.Whereabouts == kAsleep ? 2 : (pet.Night ? 1 : 0));
-  }
-  f.SetVisible("N5", (pet.Items & kItemMedal) != 0);
-  if (pet.AlwaysOnTop) ApplyTopMost();
+void Game::PlaySe(Se n) {
+  if (!pet.SeOn || n < 0 || n > 7) return;
+  plat.PlayWave(kSoundFiles[n]);
 }
 
-bool Game::MainCloseQuery() {
-  if (pet.StudyOpen) return Warn("勉強を終了させてください"), false;
-  if (pet.CardsOpen) return Warn("トランプを終了させてください"), false;
-  if (pet.ExerciseOpen) return Warn("うんどうを終了させてください"), false;
-  if (pet.Visitor != 0) return Warn("友達が来ている間は\n終了できません"), false;
-  if (NextShowing(*this)) return Warn("「つぎへ」を押して会話を\n進めてから終了してください"), false;
-  if (!AskYesNo("終了します。よろしいですか？")) return false;
-  SavePetFile();
-  return true;
-}
-
-namespace {
-void StampSaveTime(Game& g) {
-  ClockFields now = g.plat.Now();
-  g.pet.SaveYear = now.Year;
-  g.pet.SaveMonth = now.Month;
-  g.pet.SaveDay = now.Day;
-  g.pet.SaveWeekday = now.Weekday;
-  g.pet.SaveHour = g.pet.Hour;
-  g.pet.SaveMinute = g.pet.Minute;
-}
-}  // namespace
-
-bool Game::SavePetFile() {
-  form1->SetTimer("Timer1", false);
-  StampSaveTime(*this);
-  bool ok = WriteSaveFile(SaveDir, EncodeCurrent());
-  if (!ok)
-    Warn("セーブファイル「Mofuppi.sav」を書き込めませんでした。\n"
-         "フォルダーの空き容量や書き込み権限を確かめてください。");
-  plat.CloseHelp();
-  plat.RemoveTrayIcon();
-  return ok;
-}
-
-bool Game::QuietSave() {
-  // Only a running pet is worth saving: during the first start there is none yet.
-  if (pet.StartupState != kStartRunning) return false;
-  StampSaveTime(*this);
-  return WriteSaveFile(SaveDir, EncodeCurrent());
-}
-
-void Game::LoadPetFile() {
-  // The address book starts empty; the file fills it.
-  AddressSlots = {};
-  auto bytes = ReadBytes(SaveDir / kSaveName);
-  if (!bytes) {
-    InitNewPet();
+void Game::StartMusic(int index) {
+  if (plat.AssetExists(kMusicFiles[index]) && plat.PlayMidi(kMusicFiles[index])) {
+    CurrentMusic = index;
     return;
   }
-  Decoded d = DecodeSave(*bytes);
-  if (d.Status == DecodeStatus::NoPet) {
-    InitNewPet();
-    return;
-  }
-  if (d.Status == DecodeStatus::Ok) {
-    ApplyLoaded(d.Contents);
-    return;
-  }
-  // Keep the file that failed the check before anything can overwrite it.
-  WriteAtomically(SaveDir / kDamagedName, *bytes);
-  if (auto bak = ReadBytes(SaveDir / kBackupName)) {
-    Decoded b = DecodeSave(*bak);
-    if (b.Status == DecodeStatus::Ok) {
-      Inform("セーブファイル「Mofuppi.sav」がこわれていました。\n"
-             "バックアップ「Mofuppi.sav.bak」から読みこみます。\n"
-             "（こわれたファイルは「Mofuppi.sav.damaged」に残してあります）");
-      ApplyLoaded(b.Contents);
-      return;
-    }
-  }
-  plat.MessageBox("データチェックエラーです\nデータを初期化します", kCaption, MsgIcon::Warning, MsgButtons::Ok);
-  pet.StartupState = kStartNewPet;
-  InitNewPet();
+  plat.MessageBox("ＢＧＭファイルが見つかりません\nＢＧＭをＯＦＦにします", kCaption, MsgIcon::Warning, MsgButtons::Ok);
+  pet.BgmOn = 0;
+  form1->SetChecked("BgmCheck", false);
 }
 
-void Game::ApplyLoaded(const SaveContents& c) {
-  pet.StartupState = kStartLoaded;
-  auto name = FromSjis(DecodeNameBytes(c.NameCode));
-  pet.UserName = name ? *name : std::string();
-  // Window position, pulled back onto a smaller screen.
-  Size s = plat.ScreenSize();
-  int left = c.Words[254], top = c.Words[255];
-  if (left >= s.width) left = s.width - form1->ClientWidth();
-  if (top >= s.height) top = s.height - form1->ClientHeight();
-  form1->SetPosition(left, top);
-  ApplyRecord(pet, c);
-  // -1 means "home, result not told yet"; only a quiet save taken while つぎへ
-  // showed can hold it, and nothing after a restart would clear it.
-  if (pet.FriendTrip == -1) pet.FriendTrip = 0;
-  ReadClock();
-  pet.ShownHour = pet.Hour;
-  pet.ShownMinute = pet.Minute;
-  AddressSlots = c.Slots;
-  AddressCurrent = pet.FriendTrip;
-  if (pet.FriendTrip >= 1 && pet.FriendTrip <= 3) CurrentFriendPassword = AddressSlots[pet.FriendTrip - 1];
+void Game::MusicEnded(bool normally) {
+  // An asleep pet's music is not restarted; otherwise the same file loops.
+  if (!pet.BgmOn || pet.Whereabouts == kAsleep || !normally || CurrentMusic < 0) return;
+  plat.PlayMidi(kMusicFiles[CurrentMusic]);
 }
 
-void Game::InitNewPet() {
-  Pet fresh;
-  // Keep what the window set up before loading.
-  fresh.StartupState = kStartNewPet;
-  fresh.OpeningPage = 0;
-  pet = fresh;
-  pet.DiaryLog.fill(0xFF);
-  pet.NameCode = {};
-  pet.UserName.clear();
-
-  pet.DayCount = 1;
-  pet.Nakayoshi = pet.Kashikosa = pet.Stamina = pet.Power = pet.Weight = 25;
-  pet.Fullness = 6;
-  pet.LastFood = -1;
-  pet.WeeklyPick = 4;
-  pet.CardPace = 20;
-  pet.QuizSeed = Rand(50);
-  pet.VisitorIndex = Rand(10);
-  pet.PocketMoney = 10;
-
-  pet.DayCount = 0;
-  ReadClock();
-  pet.BirthYear = pet.SaveYear = pet.Year;
-  pet.BirthMonth = pet.SaveMonth = pet.Month;
-  pet.BirthDay = pet.SaveDay = pet.Day;
-  pet.SaveHour = pet.Hour;
-  pet.SaveMinute = pet.Minute;
-  pet.SaveWeekday = pet.Weekday;
-  NewDay(*this);
-  RescheduleVisit(*this);
-  SelectFood(*this, 0);
-  pet.DaysSinceStart = 0;
+void Game::ApplyTopMost() {
+  bool on = pet.AlwaysOnTop != 0;
+  for (Form* f : Forms()) {
+    if (f == form1 || f->StaysOffTop) continue;
+    plat.SetTopMost(*f, on);
+  }
+  plat.SetTopMost(*form1, on);
 }
 
 }  // namespace mofu

@@ -1,18 +1,22 @@
 #pragma once
-// The context that owns the pet, every window model and the platform.
+// The context every part of the pet works through: the record, the windows,
+// the platform and the tables the subsystems answer with. The program makes
+// the windows and hands in the tables.
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/form.h"
 #include "core/platform.h"
+#include "core/routes.h"
 #include "state/diary.h"
 #include "state/pet.h"
 #include "state/savefile.h"
 
 namespace mofu {
 
-class TForm1;
 class TForm2;
 class TEventWin;
 class TNameInput;
@@ -24,7 +28,6 @@ class TFNikki;
 class TMofumanNikki;
 class TEnding;
 class TFriendWin;
-class Form;
 
 constexpr const char* kCaption = "モフっぴ";
 
@@ -43,7 +46,9 @@ enum Se : int {
 class Game {
  public:
   explicit Game(Platform& platform, std::filesystem::path saveDir = ".");
-  ~Game();
+  virtual ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
 
   Platform& plat;
   std::filesystem::path SaveDir;
@@ -54,21 +59,25 @@ class Game {
   int AddressCurrent = 0;
   FriendPassword CurrentFriendPassword{};
 
-  std::unique_ptr<TForm1> form1;
-  std::unique_ptr<TForm2> form2;
-  std::unique_ptr<TEventWin> eventWin;
-  std::unique_ptr<TNameInput> nameInput;
-  std::unique_ptr<TUserWindow> userWindow;
-  std::unique_ptr<TStudy> study;     // べんきょう
-  std::unique_ptr<TTranp> cards;     // トランプ
-  std::unique_ptr<TRunRun> running;  // うんどう
-  std::unique_ptr<TFNikki> friendNikki;
-  std::unique_ptr<TMofumanNikki> mofumanNikki;
-  std::unique_ptr<TEnding> ending;
-  std::unique_ptr<TFriendWin> friendWin;  // ともだち
+  // The windows; they live for the whole run.
+  Form* form1 = nullptr;  // the main window: the pet's home
+  TForm2* form2 = nullptr;
+  TEventWin* eventWin = nullptr;
+  TNameInput* nameInput = nullptr;
+  TUserWindow* userWindow = nullptr;
+  TStudy* study = nullptr;     // べんきょう
+  TTranp* cards = nullptr;     // トランプ
+  TRunRun* running = nullptr;  // うんどう
+  TFNikki* friendNikki = nullptr;
+  TMofumanNikki* mofumanNikki = nullptr;
+  TEnding* ending = nullptr;
+  TFriendWin* friendWin = nullptr;  // ともだち
 
   // Every window in creation order (the shell builds one widget per form).
   std::vector<Form*> Forms() const;
+
+  // The subsystems' tables, searched in this order.
+  std::vector<const Routes*> routes;
 
   // rand() % n.
   int Rand(int n) { return plat.Rand() % n; }
@@ -86,6 +95,8 @@ class Game {
   bool CloseForm(Form& f);
   void CenterOnScreen(Form& f);
   void CenterOnMain(Form& f, bool clampToZero);
+  // Puts every window but the first-start ones into the top-most layer, or out of it.
+  void ApplyTopMost();
 
   // The diary, stamped with the clock, or with the simulated clock while the
   // catch-up replays the time the program was closed.
@@ -96,26 +107,25 @@ class Game {
   // Clock: fills Hour..Weekday of the pet from the platform.
   void ReadClock();
 
-  // Life cycle.
-  void FirstShow();        // the main window's first show
-  void Tick();             // Timer1
-  bool MainCloseQuery();   // the guarded close
-  bool SavePetFile();      // the confirmed save; false when the file could not be written
-  bool QuietSave();        // periodic / session-end save that changes nothing else
-  void LoadPetFile();
-  void InitNewPet();
-
-  // Settings and sound.
+  // Sound: effects, and the music with its loop.
   void PlaySe(Se n);
   void StartMusic(int index);
   void MusicEnded(bool normally);
-  void ApplyTopMost();
   int CurrentMusic = -1;  // the file the music device plays, for the loop
 
   std::vector<uint8_t> EncodeCurrent() const;
 
+ protected:
+  // Keeps a new window for the whole run; windows are made in display order.
+  template <class W>
+  W* Own(std::unique_ptr<W> window) {
+    W* raw = window.get();
+    windows_.push_back(std::move(window));
+    return raw;
+  }
+
  private:
-  void ApplyLoaded(const SaveContents& c);
+  std::vector<std::unique_ptr<Form>> windows_;
 };
 
 }  // namespace mofu

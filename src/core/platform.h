@@ -23,9 +23,22 @@ struct Size {
   int width = 0, height = 0;
 };
 
+// What the desktop reports to the pet besides each window's own events.
+class DesktopEvents {
+ public:
+  virtual ~DesktopEvents() = default;
+  virtual void CloseRequested(Form& form) = 0;  // a window's close box
+  virtual void TrayClicked() = 0;
+  virtual void TrayDoubleClicked() = 0;
+  virtual void MusicFinished() = 0;  // the MIDI file played to its end
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
+
+  // Set by the program; the shell reports through it.
+  DesktopEvents* events = nullptr;
 
   // Clock and chance.
   virtual ClockFields Now() = 0;

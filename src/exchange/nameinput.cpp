@@ -1,8 +1,8 @@
 #include "exchange/nameinput.h"
 
 #include "core/game.h"
+#include "sim/tick.h"
 #include "core/sjis.h"
-#include "core/tform1.h"
 #include "state/namecode.h"
 #include "talk/talk.h"
 
@@ -37,6 +37,7 @@ std::string FitName(const std::string& text) {
 
 TNameInput::TNameInput(Game& g) : Form("TNameInput", "なまえにゅうりょく", 300, 156), g_(g) {
   CloseBox = false;
+  StaysOffTop = true;  // a first-start window
   AddLabel("Label1", 8, 8, "登録する名前を入力してください");
   AddLabel("Label2", 8, 26, "（半角文字で16文字、全角文字で 8文字までです）");
   AddEdit("Edit1", 8, 46, 200, 22);
@@ -90,7 +91,7 @@ void TNameInput::AcceptName() {
   p.StartupState = kStartRunning;
   g_.ShowForm(*g_.form1);
   SayCode(g_, 170);
-  g_.Tick();
+  Timer1Timer(g_);
 }
 
 }  // namespace mofu

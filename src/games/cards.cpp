@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "core/game.h"
-#include "core/tform1.h"
 #include "talk/speech.h"
 #include "talk/talk.h"
 

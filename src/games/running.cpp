@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/tform1.h"
 #include "talk/talk.h"
 
 namespace mofu {

@@ -1,7 +1,6 @@
 #include "sim/calendar.h"
 
 #include "core/game.h"
-#include "core/tform1.h"
 #include "world/visits.h"
 
 namespace mofu {
@@ -203,8 +202,8 @@ void RescheduleVisit(Game& g) {
 
 void ShowFlower(Game& g) {
   const Pet& p = g.pet;
-  TForm1& f = *g.form1;
-  for (const char* name : TForm1::kFlowerPictures) f.Hide(name);
+  Form& f = *g.form1;
+  for (const char* name : kFlowerPictures) f.Hide(name);
   if (p.AtWork) return;
   if (p.Journey != 0 && (p.Items & kItemScope)) return;
   const char* pic = nullptr;

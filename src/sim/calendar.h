@@ -11,6 +11,11 @@ struct Holiday {
   const char* name;
 };
 extern const Holiday kHolidays[14];
+
+// The flower beside the pet, by growth and day, night or rain; one shows at a time.
+inline constexpr const char* kFlowerPictures[12] = {"FlowerH2", "FlowerH3", "FlowerH4", "FlowerH5",
+                                                    "FlowerN2", "FlowerN3", "FlowerN4", "FlowerN5",
+                                                    "FlowerA2", "FlowerA3", "FlowerA4", "FlowerA5"};
 extern const int kVisitorRotation[20];
 
 void NewDay(Game& g);

@@ -1,8 +1,7 @@
 #include "sim/catchup.h"
 
 #include "core/game.h"
-#include "core/handlers.h"
-#include "core/tform1.h"
+#include "talk/meals.h"
 #include "sim/calendar.h"
 #include "talk/speech.h"
 #include "talk/talk.h"
@@ -231,7 +230,7 @@ class Replay {
 
   Game& g_;
   Pet& p_;
-  TForm1& f_;
+  Form& f_;
   int year_, month_, day_, hour_, minute_;
   int monthLength_;
   int simDays_ = 0;
@@ -241,7 +240,7 @@ class Replay {
 
 void Greet(Game& g, int simDays) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
+  Form& f = *g.form1;
   if (!NextShowing(g)) {
     if (p.Whereabouts == kOuting) {
       if (p.FriendTrip != 0) {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/tform1.h"
 #include "sim/calendar.h"
 #include "sim/catchup.h"
 #include "exchange/nameinput.h"
@@ -25,7 +24,7 @@ std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
 bool At(const Pet& p, int hour, int minute) { return p.Hour == hour && p.Minute == minute; }
 
-void Refresh(TForm1& f, const char* bar, int value, int& shown) {
+void Refresh(Form& f, const char* bar, int value, int& shown) {
   if (value == shown) return;
   shown = value;
   f.SetValue(bar, value);
@@ -122,7 +121,7 @@ void NightReturn(Game& g) {
 
 void DayReturn(Game& g) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
+  Form& f = *g.form1;
   g.PushDiary(3);
   p.Whereabouts = kHome;
   FriendSlipsAway(g);
@@ -189,7 +188,7 @@ void DrawPet(Game& g) {
 
 void PrankDayStep(Game& g) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
+  Form& f = *g.form1;
   // The running tick sends the pet out at the prank day's outing time too,
   // so the prank begins whether or not the program was closed at 10:00.
   if (p.PrankDay == 1 && p.Whereabouts == kHome && At(p, p.OutHour, p.OutMinute) && !NextShowing(g))
@@ -216,8 +215,8 @@ void CloseOpenMiniGame(Game& g) {
   // The flags go first: a game window that finds its flag clear when it
   // closes accounts nothing.
   g.pet.StudyOpen = g.pet.CardsOpen = g.pet.ExerciseOpen = false;
-  for (Form* f : {static_cast<Form*>(g.study.get()), static_cast<Form*>(g.cards.get()),
-                  static_cast<Form*>(g.running.get())})
+  for (Form* f : {static_cast<Form*>(g.study), static_cast<Form*>(g.cards),
+                  static_cast<Form*>(g.running)})
     g.CloseForm(*f);
 }
 
@@ -301,7 +300,7 @@ bool StartupSteps(Game& g) {
 
 void Timer1Timer(Game& g) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
+  Form& f = *g.form1;
   if (!StartupSteps(g)) return;
 
   if (p.Impostor != 1) {
@@ -386,7 +385,5 @@ void Timer1Timer(Game& g) {
   if (p.AtWork != 0) return;
   TalkTick(g);
 }
-
-void Game::Tick() { Timer1Timer(*this); }
 
 }  // namespace mofu

@@ -2,9 +2,9 @@
 #include "talk/care.h"
 
 #include "core/game.h"
-#include "core/tform1.h"
 #include "games/minigames.h"
 #include "talk/meals.h"
+#include "sim/calendar.h"
 #include "talk/speech.h"
 #include "talk/talk.h"
 
@@ -79,7 +79,7 @@ void SigotoButtonClick(Game& g) {
   DropQuestion(g);
   g.PlaySe(kSeBeep);
   p.AtWork = 1;
-  for (const char* flower : TForm1::kFlowerPictures) g.form1->Hide(flower);
+  for (const char* flower : kFlowerPictures) g.form1->Hide(flower);
   ShowWorkBar(g);
   SayCode(g, p.Whereabouts == kHome ? 46 : p.Whereabouts == kAsleep ? 49 : 48);
   HideNotices(g);

@@ -1,7 +1,6 @@
 // What the care bar makes the pet say: refusals, the work notes, being
 // woken, and the present.
 #include "core/game.h"
-#include "core/tform1.h"
 #include "sim/calendar.h"
 #include "sim/tick.h"
 #include "talk/care.h"

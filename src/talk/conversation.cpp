@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/tform1.h"
 #include "sim/calendar.h"
 #include "sim/tick.h"
 #include "talk/meals.h"
@@ -188,7 +187,7 @@ void KaiwaButtonClick(Game& g) {
     // The friend's next line comes at once: the tick's next count makes it due.
     p.VisitTicks = 19;
     p.IdleCountdown = 0;
-    g.Tick();
+    Timer1Timer(g);
     p.IdleCountdown = 30;
     return;
   }

@@ -1,7 +1,6 @@
 // Choosing the food: the たべもの menu and the food label under the buttons.
 #include "core/game.h"
-#include "core/handlers.h"
-#include "core/tform1.h"
+#include "talk/meals.h"
 
 namespace mofu {
 

@@ -17,8 +17,6 @@ void Group1(Game& g, int code);      // weather, visitors, holidays, the flower
 void Group2(Game& g, int code);      // money, study, castle, weight, cards, walk, power
 void Group3(Game& g, int code);      // hunger 30..32, greetings 38 and 39
 void Watering(Game& g, int code);    // 68, 69: the flower watered or not
-void Group8(Game& g, int code);      // where the pet is, and grumbles
-void Group17(Game& g, int code);     // back from an outing with a find, the greeting
 void Group18(Game& g, int code);     // sleepy talk
 void Listening(Game& g, int code);   // 194..199: are you listening, the big pineapple
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/tform1.h"
 #include "talk/groups.h"
 #include "talk/speech.h"
 #include "talk/talk.h"

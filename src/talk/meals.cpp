@@ -3,7 +3,6 @@
 #include "talk/meals.h"
 
 #include "core/game.h"
-#include "core/tform1.h"
 #include "talk/speech.h"
 #include "talk/talk.h"
 

@@ -1,10 +1,16 @@
 #pragma once
-// The ごはん button.
+// The ごはん button and the choice of food.
+#include "core/form.h"
+
 namespace mofu {
 
 class Game;
 
 void GohanButtonClick(Game& g);
+
+// The たべもの menu and the food label under the buttons.
+void SelectFood(Game& g, int food);
+void GohanNameMouseDown(Game& g, MouseButton button);
 
 // Codes 40 (full) and 41 (eat).
 void MealGroup(Game& g, int code);

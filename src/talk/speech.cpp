@@ -2,7 +2,11 @@
 
 #include "core/form.h"
 #include "core/game.h"
-#include "core/tform1.h"
+#include "talk/care.h"
+#include "talk/conversation.h"
+#include "talk/meals.h"
+#include "talk/routes.h"
+#include "talk/talk.h"
 
 namespace mofu {
 
@@ -27,6 +31,15 @@ constexpr const char* kPresent = "PresentButton";
 // The buttons that come and go with where the pet is, besides かいわ and the lessons.
 constexpr const char* kBar[] = {"AsobiButton", "GohanButton", "ParagonButton"};
 
+constexpr ClickRoute kClicks[] = {
+    {kYes, YesCheckClick},        {kNo, NoCheckClick},
+    {kNext, MesNextButtonClick},  {"GohanButton", GohanButtonClick},
+    {kTalk, KaiwaButtonClick},    {"AsobiButton", AsobiButtonClick},
+    {kStudy, BenkyouButtonClick}, {kExercise, UndouButtonClick},
+    {kWork, SigotoButtonClick},   {"ParagonButton", ParagonButtonClick},
+    {kWake, OkosuButtonClick},    {kPresent, PresentButtonClick},
+};
+
 const char* NoticeName(Notice which) { return kNoticeNames[which == Notice::Up ? 0 : 1]; }
 
 const char* LessonFor(const Game& g, Lesson lesson) {
@@ -36,8 +49,11 @@ const char* LessonFor(const Game& g, Lesson lesson) {
 
 }  // namespace
 
+const Routes kSpeechRoutes{kClicks, {}, {}};
+
 void BuildCareBar(Form& f) {
-  f.AddPictureButton(kPresent, 96, 72, 14, 14, kPresent, "プレゼントです\n何が入っているのかな？\nクリックするとあけます")
+  f.AddPictureButton(kPresent, 96, 72, 14, 14, kPresent,
+                     "プレゼントです\n何が入っているのかな？\nクリックするとあけます")
       .Visible = false;
   f.AddPictureButton(kTalk, 112, 72, 32, 24, kTalk, "かいわ");
   f.AddPictureButton(kWake, 112, 72, 32, 24, kWake, "おこす").Visible = false;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/game.h"
-#include "core/handlers.h"
+#include "sim/tick.h"
 #include "talk/speech.h"
 #include "world/journey.h"
 
@@ -87,7 +87,8 @@ void Talk(Game& g) {
   }
 
   const int code = p.MessageCode;
-  if (MessageGroup group = GroupFor(code)) group(g, code);
+  // Codes nobody answers say nothing.
+  if (const MessageRoute* r = FindMessage(g, code)) r->group(g, code);
   p.MessageCode = 0;
   p.IdleCountdown = 30;
 }
@@ -197,7 +198,7 @@ void MesNextButtonClick(Game& g) {
     if (p.Paused == 15) {
       RestoreCareBar(g);
       p.Paused = 0;
-      g.Tick();
+      Timer1Timer(g);
       SayCode(g, 179);
     } else {
       BattleStep(g);

@@ -32,9 +32,9 @@ void ChangeParam(Game& g, ParamKind kind, int amount);
 // The idle step, once per tick.
 void TalkTick(Game& g);
 
-// A message group: receives the full code.
-using MessageGroup = void (*)(Game&, int code);
-// The function that says this code, or nullptr when nothing is said.
-MessageGroup GroupFor(int code);
+// The answer buttons and つぎへ.
+void YesCheckClick(Game& g);
+void NoCheckClick(Game& g);
+void MesNextButtonClick(Game& g);
 
 }  // namespace mofu

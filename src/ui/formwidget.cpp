@@ -19,22 +19,19 @@
 
 namespace mofu {
 
-std::function<void()> FormWidget::AfterEvent;
-std::function<void(Form&)> FormWidget::CloseRequested;
-
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-void Done() {
-  if (FormWidget::AfterEvent) FormWidget::AfterEvent();
+void Done(const ShellHooks* hooks) {
+  if (hooks && hooks->afterEvent) hooks->afterEvent();
 }
 
 // A picture or picture button: draws its picture, reports mouse presses.
 class PictureView : public QWidget {
  public:
-  PictureView(Form& form, std::string name, bool button, int scale, QWidget* parent)
-      : QWidget(parent), form_(form), name_(std::move(name)), button_(button), scale_(scale) {
+  PictureView(Form& form, const ShellHooks* hooks, std::string name, bool button, int scale, QWidget* parent)
+      : QWidget(parent), form_(form), hooks_(hooks), name_(std::move(name)), button_(button), scale_(scale) {
     if (button_) setCursor(Qt::PointingHandCursor);
   }
   void SetPicture(const QString& pic) {
@@ -67,7 +64,7 @@ class PictureView : public QWidget {
     pressed_ = button_ && e->button() == Qt::LeftButton;
     update();
     form_.MouseDown(name_, b);
-    Done();
+    Done(hooks_);
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     bool was = pressed_;
@@ -75,12 +72,13 @@ class PictureView : public QWidget {
     update();
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && (was || !button_)) {
       form_.Click(name_);
-      Done();
+      Done(hooks_);
     }
   }
 
  private:
   Form& form_;
+  const ShellHooks* hooks_;
   std::string name_;
   bool button_;
   int scale_;
@@ -91,22 +89,24 @@ class PictureView : public QWidget {
 // Labels take clicks too (the clock toggles 12/24 hours).
 class ClickLabel : public QLabel {
  public:
-  ClickLabel(Form& form, std::string name, QWidget* parent) : QLabel(parent), form_(form), name_(std::move(name)) {}
+  ClickLabel(Form& form, const ShellHooks* hooks, std::string name, QWidget* parent)
+      : QLabel(parent), form_(form), hooks_(hooks), name_(std::move(name)) {}
 
  protected:
   void mousePressEvent(QMouseEvent* e) override {
     form_.MouseDown(name_, e->button() == Qt::RightButton ? MouseButton::Right : MouseButton::Left);
-    Done();
+    Done(hooks_);
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     if (e->button() == Qt::LeftButton) {
       form_.Click(name_);
-      Done();
+      Done(hooks_);
     }
   }
 
  private:
   Form& form_;
+  const ShellHooks* hooks_;
   std::string name_;
 };
 
@@ -114,8 +114,8 @@ QColor Rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0x
 
 }  // namespace
 
-FormWidget::FormWidget(Form& form, int scale, QWidget* parent)
-    : QWidget(parent, Qt::Window), form_(form), scale_(scale < 1 ? 1 : scale) {
+FormWidget::FormWidget(Form& form, int scale, const ShellHooks* hooks, QWidget* parent)
+    : QWidget(parent, Qt::Window), form_(form), scale_(scale < 1 ? 1 : scale), hooks_(hooks) {
   setObjectName(Q(form.Name()));
   Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
   if (form.CloseBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
@@ -124,6 +124,8 @@ FormWidget::FormWidget(Form& form, int scale, QWidget* parent)
   Build();
   Sync();
 }
+
+void FormWidget::Done() const { mofu::Done(hooks_); }
 
 QRect FormWidget::Geometry(const Component& c) const {
   return QRect(c.Left * scale_, c.Top * scale_, c.Width * scale_, c.Height * scale_);
@@ -195,13 +197,13 @@ void FormWidget::Build() {
         break;
       }
       case Kind::Label: {
-        auto* l = new ClickLabel(form_, name, ParentFor(c));
+        auto* l = new ClickLabel(form_, hooks_, name, ParentFor(c));
         it.widget = l;
         break;
       }
       case Kind::Picture:
       case Kind::PictureButton:
-        it.widget = new PictureView(form_, name, c.kind == Kind::PictureButton, scale_, ParentFor(c));
+        it.widget = new PictureView(form_, hooks_, name, c.kind == Kind::PictureButton, scale_, ParentFor(c));
         break;
       case Kind::Button: {
         auto* b = new QPushButton(ParentFor(c));
@@ -421,7 +423,7 @@ void FormWidget::closeEvent(QCloseEvent* e) {
   }
   // The core decides; it hides the window itself when the close goes ahead.
   e->ignore();
-  if (CloseRequested) CloseRequested(form_);
+  if (hooks_ && hooks_->closeRequested) hooks_->closeRequested(form_);
   Done();
 }
 

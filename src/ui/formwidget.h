@@ -17,10 +17,16 @@ class QAction;
 
 namespace mofu {
 
+// What the widgets report to; the platform owns it.
+struct ShellHooks {
+  std::function<void()> afterEvent;           // after every event handed to the core: redraw
+  std::function<void(Form&)> closeRequested;  // a window's close box
+};
+
 class FormWidget : public QWidget {
   Q_OBJECT
  public:
-  FormWidget(Form& form, int scale, QWidget* parent = nullptr);
+  FormWidget(Form& form, int scale, const ShellHooks* hooks = nullptr, QWidget* parent = nullptr);
 
   Form& form() { return form_; }
   int scale() const { return scale_; }
@@ -32,11 +38,6 @@ class FormWidget : public QWidget {
   QAction* MenuAction(const std::string& name) const;
   QMenu* PopupMenu() { return popup_; }
   void SetPopupEnabled(bool on) { popupOnRightClick_ = on; }
-
-  // Called around every event handed to the core, so the shell redraws.
-  static std::function<void()> AfterEvent;
-  // The core's close of this window (asks CloseQuery).
-  static std::function<void(Form&)> CloseRequested;
 
   QEventLoop* modalLoop = nullptr;
   bool closingForReal = false;
@@ -61,8 +62,11 @@ class FormWidget : public QWidget {
   QRect Geometry(const Component& c) const;
   QFont FontFor(const Component& c) const;
 
+  void Done() const;
+
   Form& form_;
   int scale_;
+  const ShellHooks* hooks_;
   QWidget* content_ = nullptr;
   QMenuBar* menuBar_ = nullptr;
   QMenu* popup_ = nullptr;

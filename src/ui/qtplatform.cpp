@@ -12,8 +12,7 @@
 #include <QWindow>
 #include <ctime>
 
-#include "core/game.h"
-#include "core/tform1.h"
+#include "core/form.h"
 #include "ui/assets.h"
 #include "ui/audio.h"
 #include "ui/formwidget.h"
@@ -22,6 +21,12 @@ namespace mofu {
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Whether SetTopMost put the window into the top-most layer.
+bool OnTop(const QWidget& w) {
+  if (const QWindow* h = w.windowHandle()) return h->flags() & Qt::WindowStaysOnTopHint;
+  return w.windowFlags() & Qt::WindowStaysOnTopHint;
+}
 }  // namespace
 
 QtPlatform::QtPlatform(int scale) : scale_(scale < 1 ? 1 : scale) {
@@ -30,8 +35,6 @@ QtPlatform::QtPlatform(int scale) : scale_(scale < 1 ? 1 : scale) {
 }
 
 QtPlatform::~QtPlatform() {
-  FormWidget::AfterEvent = nullptr;
-  FormWidget::CloseRequested = nullptr;
   for (FormWidget* w : widgets_) {
     w->closingForReal = true;
     delete w;
@@ -39,24 +42,31 @@ QtPlatform::~QtPlatform() {
   if (help_) delete help_;
 }
 
-void QtPlatform::Attach(Game& game) {
-  game_ = &game;
-  for (Form* f : game.Forms()) widgets_.insert(f, new FormWidget(*f, scale_));
-  FormWidget::AfterEvent = [this] { SyncAll(); };
-  FormWidget::CloseRequested = [this](Form& f) { game_->CloseForm(f); };
-  audio_->onEnded = [this] { game_->MusicEnded(true); };
+void QtPlatform::Attach(const std::vector<Form*>& windows) {
+  if (windows.empty()) return;
+  main_ = windows.front();
+  hooks_.afterEvent = [this] { SyncAll(); };
+  hooks_.closeRequested = [this](Form& f) {
+    if (events) events->CloseRequested(f);
+  };
+  for (Form* f : windows) widgets_.insert(f, new FormWidget(*f, scale_, &hooks_));
+  audio_->onEnded = [this] {
+    if (events) events->MusicFinished();
+  };
   QApplication::setWindowIcon(QIcon(FindAsset("mofuppi.svg")));
   SetUpTray();
 }
 
+FormWidget* QtPlatform::MainWidget() const { return main_ ? widgets_.value(main_) : nullptr; }
+
 void QtPlatform::SetUpTray() {
-  FormWidget* main = widgets_.value(game_->form1.get());
+  FormWidget* main = MainWidget();
   tray_ = std::make_unique<QSystemTrayIcon>(QApplication::windowIcon());
   tray_->setToolTip("モフっぴ");
   tray_->setContextMenu(main->PopupMenu());
   connect(tray_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
-    if (r == QSystemTrayIcon::Trigger) game_->form1->TrayLeftDown();
-    if (r == QSystemTrayIcon::DoubleClick) game_->form1->TrayDoubleClick();
+    if (events && r == QSystemTrayIcon::Trigger) events->TrayClicked();
+    if (events && r == QSystemTrayIcon::DoubleClick) events->TrayDoubleClicked();
     SyncAll();
   });
   // Qt docks the icon later by itself if a tray appears after the start.
@@ -91,7 +101,7 @@ int QtPlatform::Rand() { return static_cast<int>(rng_->generate() & 0x7FFFFFFF);
 MsgResult QtPlatform::MessageBox(const std::string& text, const std::string& caption, MsgIcon icon,
                                  MsgButtons buttons) {
   SyncAll();
-  FormWidget* main = game_ ? widgets_.value(game_->form1.get()) : nullptr;
+  FormWidget* main = MainWidget();
   QWidget* parent = main && main->isVisible() ? main : nullptr;
   QMessageBox box(parent);
   box.setWindowTitle(Q(caption));
@@ -106,7 +116,8 @@ MsgResult QtPlatform::MessageBox(const std::string& text, const std::string& cap
     case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
     case MsgIcon::None: break;
   }
-  if (game_ && game_->pet.AlwaysOnTop) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  // Above everything when the pet's window is.
+  if (main && OnTop(*main)) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   if (buttons == MsgButtons::YesNo) {
     QPushButton* yes = box.addButton("はい", QMessageBox::YesRole);
     QPushButton* no = box.addButton("いいえ", QMessageBox::NoRole);
@@ -162,7 +173,8 @@ void QtPlatform::FocusForm(Form& form, const std::string& component) {
 }
 
 void QtPlatform::MinimizeToTray(bool toTray) {
-  FormWidget* main = widgets_.value(game_->form1.get());
+  FormWidget* main = MainWidget();
+  if (!main) return;
   if (toTray) {
     // Hidden, with only the tray icon left.
     main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
@@ -171,7 +183,8 @@ void QtPlatform::MinimizeToTray(bool toTray) {
 }
 
 void QtPlatform::RestoreFromTray() {
-  FormWidget* main = widgets_.value(game_->form1.get());
+  FormWidget* main = MainWidget();
+  if (!main) return;
   main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
   main->show();
   main->raise();

@@ -9,8 +9,10 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/platform.h"
+#include "ui/formwidget.h"
 
 class QTextBrowser;
 
@@ -18,7 +20,6 @@ namespace mofu {
 
 class Audio;
 class FormWidget;
-class Game;
 
 class QtPlatform : public QObject, public Platform {
   Q_OBJECT
@@ -26,8 +27,9 @@ class QtPlatform : public QObject, public Platform {
   explicit QtPlatform(int scale = 1);
   ~QtPlatform() override;
 
-  // Builds a widget for every form of the game and hooks the shell to it.
-  void Attach(Game& game);
+  // Builds a widget for every window, the first being the main one, and
+  // reports the desktop's events to `events`.
+  void Attach(const std::vector<Form*>& windows);
   FormWidget* WidgetFor(const Form& f) const;
   void SyncAll();
   int scale() const { return scale_; }
@@ -65,7 +67,9 @@ class QtPlatform : public QObject, public Platform {
 
  private:
   void SetUpTray();
-  Game* game_ = nullptr;
+  FormWidget* MainWidget() const;
+  const Form* main_ = nullptr;
+  ShellHooks hooks_;
   int scale_;
   QHash<const Form*, FormWidget*> widgets_;
   std::unique_ptr<QSystemTrayIcon> tray_;

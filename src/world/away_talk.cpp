@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/sjis.h"
 #include "talk/groups.h"
+#include "world/groups.h"
 #include "talk/talk.h"
 #include "world/journey.h"
 

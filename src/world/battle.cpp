@@ -2,7 +2,6 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/tform1.h"
 #include "talk/speech.h"
 #include "talk/talk.h"
 #include "world/journey.h"
@@ -75,7 +74,7 @@ std::string WithName(std::string text, const std::string& name) {
 
 void BattleStep(Game& g) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
+  Form& f = *g.form1;
   if (p.Paused < 1 || p.Paused > kLines) return;
   if (p.Paused == 1) {
     p.AtWork = 0;
@@ -107,7 +106,7 @@ void BattleStep(Game& g) {
 
 void Victory(Game& g) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
+  Form& f = *g.form1;
   if (p.Cleared) {
     Say(g, "ただいま！\nやっぱりパラゴンはいなかったよ。");
     p.Expression = kFaceHappy;

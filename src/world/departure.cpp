@@ -1,7 +1,6 @@
 // Asking to leave for the castle (59), asking once more (34), changing one's
 // mind (35, 36) and the departure itself (37).
 #include "core/game.h"
-#include "core/tform1.h"
 #include "talk/speech.h"
 #include "talk/talk.h"
 #include "world/journey.h"

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/tform1.h"
 #include "sim/calendar.h"
 #include "talk/groups.h"
+#include "world/groups.h"
 #include "talk/speech.h"
 #include "talk/talk.h"
 #include "world/journey.h"
@@ -35,7 +35,7 @@ constexpr Find kFinds[] = {
 
 void Group17(Game& g, int code) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
+  Form& f = *g.form1;
   ShowNext(g);
   if (code == 170) {
     Say(g, p.UserName + "さん、はじめまして！\nがんばってパラゴンをたおそうね！");

@@ -2,7 +2,6 @@
 #include <iterator>
 
 #include "core/game.h"
-#include "core/tform1.h"
 #include "talk/speech.h"
 #include "talk/talk.h"
 #include "world/journey.h"

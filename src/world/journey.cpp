@@ -1,7 +1,6 @@
 #include "world/journey.h"
 
 #include "core/game.h"
-#include "core/tform1.h"
 #include "sim/calendar.h"
 #include "talk/speech.h"
 #include "talk/talk.h"

@@ -40,6 +40,7 @@ constexpr Page kStory[TEventWin::kPages] = {
 }  // namespace
 
 TEventWin::TEventWin(Game& g) : Form("TEventWin", "モフっぴオープニング", 193, 129), g_(g) {
+  StaysOffTop = true;  // a first-start window
   AddPicture("Open1", 0, 0, 64, 64, "");
   AddPicture("Open2", 64, 0, 64, 64, "");
   AddPicture("Open3", 128, 0, 64, 64, "");

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/tform1.h"
 #include "talk/speech.h"
 #include "talk/talk.h"
 
@@ -38,7 +37,7 @@ constexpr PrankText kLines[4] = {
 
 void PrankLine(Game& g) {
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
+  Form& f = *g.form1;
   const int step = p.PrankDay;
   if (step < 1 || step > 4) return;
   if (step == 1) {

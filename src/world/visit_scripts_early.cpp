@@ -1,6 +1,5 @@
 // What キュンちゃん, ジンニン君 and エッグちゃん say on a visit at home.
 #include "core/game.h"
-#include "core/tform1.h"
 #include "talk/speech.h"
 #include "world/visit_script.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/game.h"
-#include "core/tform1.h"
 #include "sim/calendar.h"
 #include "talk/speech.h"
 #include "talk/talk.h"

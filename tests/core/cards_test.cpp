@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/tform1.h"
+#include "program/program.h"
+#include "sim/calendar.h"
+#include "sim/tick.h"
 #include "diary_codes.h"
 #include "fake_platform.h"
 #include "games/cards.h"
@@ -26,7 +28,7 @@ constexpr int A = 0, K = 12;
 
 struct Rig {
   FakePlatform fp;
-  Game g{fp};
+  Program g{fp};
   TTranp& t = *g.cards;
   Pet& p = g.pet;
 

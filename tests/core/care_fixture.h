@@ -8,7 +8,9 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/tform1.h"
+#include "program/program.h"
+#include "sim/calendar.h"
+#include "sim/tick.h"
 #include "diary_codes.h"
 #include "fake_platform.h"
 #include "talk/talk.h"
@@ -18,9 +20,9 @@ namespace mofu {
 class CareTest : public ::testing::Test {
  protected:
   FakePlatform plat;
-  Game g{plat, std::filesystem::temp_directory_path()};
+  Program g{plat, std::filesystem::temp_directory_path()};
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
+  Form& f = *g.form1;
 
   CareTest() {
     p.StartupState = 2;

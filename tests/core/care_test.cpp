@@ -78,7 +78,7 @@ TEST_F(CareTest, CardCountStartsAgainEveryHalfHour) {
   p.PlayCount = 3;
   SetClock(2026, 6, 17, 12, 29, 59);
   plat.At(2026, 6, 17, 12, 30, 0);
-  g.Tick();
+  Timer1Timer(g);
   Press("AsobiButton");
   EXPECT_TRUE(p.CardsOpen);
   EXPECT_EQ(p.PlayCount, 1);
@@ -158,7 +158,7 @@ TEST_F(CareTest, WakingFiveTimesThenHeGetsUpAtNight) {
   p.Night = 1;
   p.BedHour = 23;
   p.BedMinute = 0;
-  g.Tick();
+  Timer1Timer(g);
   ASSERT_EQ(p.Whereabouts, 2);
   SetClock(2026, 6, 17, 23, 30);
 
@@ -205,7 +205,7 @@ TEST_F(CareTest, WakingFiveTimesThenHeGetsUpAtNight) {
   // Ten minutes later he is back in bed.
   SetClock(2026, 6, 17, 23, 39, 59);
   plat.At(2026, 6, 17, 23, 40, 0);
-  g.Tick();
+  Timer1Timer(g);
   EXPECT_EQ(p.Whereabouts, 2);
 }
 
@@ -310,10 +310,10 @@ TEST_P(WorkMode, LeavesANoteAndOnlyTheCallButton) {
   for (const char* b : {"AsobiButton", "BenkyouButton", "UndouButton", "GohanButton", "ParagonButton",
                         "SigotoButton", "OkosuButton"})
     EXPECT_FALSE(f.IsVisible(b)) << b;
-  for (const char* flower : TForm1::kFlowerPictures) EXPECT_FALSE(f.IsVisible(flower)) << flower;
+  for (const char* flower : kFlowerPictures) EXPECT_FALSE(f.IsVisible(flower)) << flower;
 
   // The note stays: no idle talk while he is left alone.
-  for (int i = 0; i < 70; ++i) g.Tick();
+  for (int i = 0; i < 70; ++i) Timer1Timer(g);
   EXPECT_EQ(Said(), c.note);
   EXPECT_EQ(f.C("Image1").Picture.rfind("ImageIe", 0), 0u) << f.C("Image1").Picture;
 }
@@ -413,12 +413,12 @@ class EveryState : public CareTest,
         p.OutHour = 12;
         p.OutMinute = 0;
         p.BackHour = 14;
-        g.Tick();
+        Timer1Timer(g);
         break;
       case State::Asleep:
         p.BedHour = 12;
         p.BedMinute = 0;
-        g.Tick();
+        Timer1Timer(g);
         break;
       case State::AtWork:
         Press("SigotoButton");

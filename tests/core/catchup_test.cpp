@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/tform1.h"
+#include "program/program.h"
+#include "sim/calendar.h"
+#include "sim/tick.h"
 #include "fake_platform.h"
 #include "sim/calendar.h"
 #include "sim/catchup.h"
@@ -82,7 +84,7 @@ void StartAt(Game& g, FakePlatform& fp, int y, int mo, int d, int h, int mi) {
 class CatchUpTest : public ::testing::Test {
  protected:
   FakePlatform fp;
-  Game g{fp};
+  Program g{fp};
   Pet& p = g.pet;
 
   CatchUpTest() { p = OrdinaryPet(); }
@@ -111,7 +113,7 @@ TEST_F(CatchUpTest, ThreeMidnightsAwayBringTheLongAbsenceGreeting) {
   };
   for (const Case& c : cases) {
     FakePlatform fp2;
-    Game g2(fp2);
+    Program g2(fp2);
     g2.pet = OrdinaryPet();
     g2.pet.BedHour = 3;  // awake at the start time
     mofu::SavedAt(g2, fp2, 2026, 6, 15, 12, 0);
@@ -147,7 +149,7 @@ TEST_F(CatchUpTest, FebruaryTwentyNinthIsLivedThroughInALeapYear) {
   } cases[] = {{2028, 1, 29}, {2027, 2, 1}, {2100, 2, 1}};
   for (const Case& c : cases) {
     FakePlatform fp2;
-    Game g2(fp2);
+    Program g2(fp2);
     g2.pet = OrdinaryPet();
     g2.pet.Whereabouts = 2;
     g2.pet.Fullness = 30;
@@ -174,7 +176,7 @@ TEST_F(CatchUpTest, HungerStopsAtAFriendsHome) {
   } cases[] = {{0, 0}, {1, 5}};
   for (const Case& c : cases) {
     FakePlatform fp2;
-    Game g2(fp2);
+    Program g2(fp2);
     g2.pet = OrdinaryPet();
     g2.pet.Fullness = 5;
     g2.pet.FriendTrip = c.friendTrip;
@@ -209,7 +211,7 @@ TEST_F(CatchUpTest, HungerCostsParametersInAChain) {
   };
   for (const Case& c : cases) {
     FakePlatform fp2;
-    Game g2(fp2);
+    Program g2(fp2);
     Pet& q = g2.pet;
     q = OrdinaryPet();
     q.Fullness = 0;
@@ -232,7 +234,7 @@ TEST_F(CatchUpTest, AHungryPetWithMoneyBuysASnackUnlessAsleep) {
   } cases[] = {{0, true}, {2, false}};
   for (const Case& c : cases) {
     FakePlatform fp2;
-    Game g2(fp2);
+    Program g2(fp2);
     Pet& q = g2.pet;
     q = OrdinaryPet();
     q.Whereabouts = c.whereabouts;
@@ -262,7 +264,7 @@ TEST_F(CatchUpTest, AMissedVisitComesBackAnHourLater) {
   } cases[] = {{13, 14}, {23, 0}, {0, -1}, {4, -1}, {5, 6}};
   for (const Case& c : cases) {
     FakePlatform fp2;
-    Game g2(fp2);
+    Program g2(fp2);
     Pet& q = g2.pet;
     q = OrdinaryPet();
     q.Fullness = 30;
@@ -292,7 +294,7 @@ TEST_F(CatchUpTest, TheClockSetBackSkipsTheReplay) {
 TEST_F(CatchUpTest, ASaveStampThatIsNoDateSkipsTheReplay) {
   for (auto bad : {&Pet::SaveMonth, &Pet::SaveDay, &Pet::SaveHour, &Pet::SaveMinute, &Pet::SaveYear}) {
     FakePlatform fp2;
-    Game g2(fp2);
+    Program g2(fp2);
     g2.pet = OrdinaryPet();
     mofu::SavedAt(g2, fp2, 2026, 6, 15, 12, 0);
     g2.pet.*bad = bad == &Pet::SaveYear ? -2000000000 : 77;
@@ -319,7 +321,7 @@ TEST_F(CatchUpTest, NoCatchUpResumesAsSavedButStillGreets) {
 
 TEST_F(CatchUpTest, ADecadeAwayEndsWithTheDaysLived) {
   SeededPlatform sp;
-  Game g2(sp);
+  Program g2(sp);
   g2.pet = OrdinaryPet();
   g2.pet.Whereabouts = 2;
   g2.pet.WakeHour = 9, g2.pet.WakeMinute = 1;
@@ -342,7 +344,7 @@ TEST_F(CatchUpTest, SkippingQuietMinutesGivesThePetAPlainReplayGives) {
   };
   for (int round = 0; round < 12; ++round) {
     SeededPlatform a, b;
-    Game ga(a), gb(b);
+    Program ga(a), gb(b);
     a.state = b.state = 777 + round;
     Pet start = p;
     start.Fullness = next(31);
@@ -501,7 +503,7 @@ TEST_F(CatchUpTest, TheGreetingFitsWhereThePetIsNow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FakePlatform fp2;
-    Game g2(fp2);
+    Program g2(fp2);
     g2.pet = OrdinaryPet();
     g2.pet.FoodChoice = 3;
     c.setup(g2);
@@ -565,7 +567,7 @@ TEST_F(CatchUpTest, AJourneyGoesOnThroughTheReplayAsItWouldLive) {
   };
   for (const Case& c : cases) {
     FakePlatform lf, rf;
-    Game live(lf), replay(rf);
+    Program live(lf), replay(rf);
     Pet start = OrdinaryPet();
     start.Journey = 2, start.Whereabouts = 1;
     start.JourneyStage = c.stage, start.StageHour = c.stageHour, start.StageMinute = c.stageMinute;
@@ -590,7 +592,7 @@ TEST_F(CatchUpTest, AJourneyGoesOnThroughTheReplayAsItWouldLive) {
       std::tm m{};
       gmtime_r(&s, &m);
       lf.At(m.tm_year + 1900, m.tm_mon + 1, m.tm_mday, m.tm_hour, m.tm_min);
-      live.Tick();
+      Timer1Timer(live);
     }
     mofu::StartAt(replay, rf, 2026, 6, c.nowDay, c.nowHour, 0);
     CatchUp(replay);

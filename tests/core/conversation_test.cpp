@@ -2,7 +2,9 @@
 #include <functional>
 
 #include "care_fixture.h"
-#include "core/handlers.h"
+#include "program/settings.h"
+#include "talk/meals.h"
+#include "talk/talk.h"
 #include "world/friendwin.h"
 
 namespace mofu {
@@ -42,7 +44,7 @@ TEST_F(CareTest, TalkLimitAcrossAMinuteChange) {
       Press("KaiwaButton");
     }
     plat.At(2026, 6, 17, 12, 1, 0);
-    g.Tick();
+    Timer1Timer(g);
     EXPECT_EQ(p.TalkCount, c.countAfter) << c.clicksBefore << " clicks";
     for (int i = 0; i < c.normalRemarksAfter; ++i) {
       RemarkDraws(plat);

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/tform1.h"
+#include "program/program.h"
+#include "sim/calendar.h"
+#include "sim/tick.h"
 #include "fake_platform.h"
 #include "state/diary.h"
 #include "world/diary_pages.h"
@@ -104,7 +106,7 @@ TEST(DiaryPage, DateLineAndYearsAcrossTheEightYearWrap) {
 class NikkiTest : public ::testing::Test {
  protected:
   FakePlatform fp;
-  Game g{fp};
+  Program g{fp};
   Pet& p = g.pet;
   TMofumanNikki& w = *g.mofumanNikki;
 
@@ -223,7 +225,7 @@ TEST(FriendDiaryLevel, OneStepADayAfterEnoughReadings) {
 class FNikkiTest : public ::testing::Test {
  protected:
   FakePlatform fp;
-  Game g{fp};
+  Program g{fp};
   Pet& p = g.pet;
   TFNikki& w = *g.friendNikki;
 

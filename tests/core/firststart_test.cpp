@@ -4,7 +4,9 @@
 
 #include "core/game.h"
 #include "core/sjis.h"
-#include "core/tform1.h"
+#include "program/program.h"
+#include "sim/calendar.h"
+#include "sim/tick.h"
 #include "exchange/nameinput.h"
 #include "exchange/userwindow.h"
 #include "fake_platform.h"
@@ -27,7 +29,7 @@ struct TempDir {
 };
 
 // Plays the opening by pressing つぎへ to the end, then types a name.
-void ScriptFirstStart(FakePlatform& fp, Game& g, std::string name) {
+void ScriptFirstStart(FakePlatform& fp, Program& g, std::string name) {
   fp.onModal["TEventWin"] = [&g](Form&) {
     for (int i = 0; i < TEventWin::kPages; ++i) g.eventWin->Click("NextButton");
   };
@@ -38,16 +40,16 @@ void ScriptFirstStart(FakePlatform& fp, Game& g, std::string name) {
   };
 }
 
-void RunStartup(Game& g) {
+void RunStartup(Program& g) {
   g.FirstShow();
-  for (int i = 0; i < 4 && g.pet.StartupState != 2; ++i) g.Tick();
+  for (int i = 0; i < 4 && g.pet.StartupState != 2; ++i) Timer1Timer(g);
 }
 
 TEST(FirstStart, StoryThenNameThenGreeting) {
   TempDir dir;
   FakePlatform fp;
   fp.At(2026, 12, 9, 15, 30);  // a Wednesday
-  Game g(fp, dir.path);
+  Program g(fp, dir.path);
   ScriptFirstStart(fp, g, "たろう");
   RunStartup(g);
 
@@ -72,7 +74,7 @@ TEST(FirstStart, StoryThenNameThenGreeting) {
 TEST(FirstStart, ClosingTheStoryEarlyGoesStraightToTheNameEntry) {
   TempDir dir;
   FakePlatform fp;
-  Game g(fp, dir.path);
+  Program g(fp, dir.path);
   fp.onModal["TEventWin"] = [&g](Form&) {
     g.eventWin->Click("NextButton");
     g.CloseForm(*g.eventWin);
@@ -92,7 +94,7 @@ TEST(FirstStart, ClosingTheStoryEarlyGoesStraightToTheNameEntry) {
 TEST(FirstStart, NameThatShiftJisCannotHoldIsRefused) {
   TempDir dir;
   FakePlatform fp;
-  Game g(fp, dir.path);
+  Program g(fp, dir.path);
   g.nameInput->EditChanged("Edit1", "ab😀");
   EXPECT_FALSE(g.nameInput->CloseQuery());
   ASSERT_EQ(fp.boxes.size(), 1u);
@@ -102,7 +104,7 @@ TEST(FirstStart, NameThatShiftJisCannotHoldIsRefused) {
 TEST(FirstStart, NameFieldKeepsAtMostSixteenShiftJisBytes) {
   TempDir dir;
   FakePlatform fp;
-  Game g(fp, dir.path);
+  Program g(fp, dir.path);
   g.nameInput->EditChanged("Edit1", "あいうえおかきくけこ");  // 20 bytes
   EXPECT_EQ(g.nameInput->Text("Edit1"), "あいうえおかきく");
   g.nameInput->EditChanged("Edit1", "abcdefghijklmnopqrs");
@@ -112,7 +114,7 @@ TEST(FirstStart, NameFieldKeepsAtMostSixteenShiftJisBytes) {
 TEST(CloseQuery, RefusalsInOrderThenConfirmationSaves) {
   TempDir dir;
   FakePlatform fp;
-  Game g(fp, dir.path);
+  Program g(fp, dir.path);
   ScriptFirstStart(fp, g, "a");
   RunStartup(g);
   g.form1->Hide("MesNextButton");
@@ -156,7 +158,7 @@ TEST(Load, SavedPetComesBackWithoutTheStory) {
   FakePlatform fp;
   fp.At(2026, 12, 9, 15, 30);
   {
-    Game g(fp, dir.path);
+    Program g(fp, dir.path);
     ScriptFirstStart(fp, g, "はなこ");
     RunStartup(g);
     g.pet.Visitor = 2;
@@ -167,7 +169,7 @@ TEST(Load, SavedPetComesBackWithoutTheStory) {
   }
   FakePlatform fp2;
   fp2.At(2026, 12, 9, 15, 30);
-  Game g(fp2, dir.path);
+  Program g(fp2, dir.path);
   g.FirstShow();
   EXPECT_EQ(g.pet.StartupState, 2);  // the first tick ran the catch-up
   EXPECT_EQ(g.pet.UserName, "はなこ");
@@ -185,14 +187,14 @@ TEST(Load, TripResultPendingInAQuietSaveDoesNotStallTheDay) {
   TempDir dir;
   FakePlatform fp;
   {
-    Game g(fp, dir.path);
+    Program g(fp, dir.path);
     ScriptFirstStart(fp, g, "a");
     RunStartup(g);
     g.pet.FriendTrip = -1;
     ASSERT_TRUE(g.QuietSave());
   }
   FakePlatform fp2;
-  Game g(fp2, dir.path);
+  Program g(fp2, dir.path);
   g.FirstShow();
   EXPECT_EQ(g.pet.FriendTrip, 0);
 }
@@ -201,7 +203,7 @@ TEST(Load, DamagedFileFallsBackToTheBackupAndIsKept) {
   TempDir dir;
   FakePlatform fp;
   {
-    Game g(fp, dir.path);
+    Program g(fp, dir.path);
     ScriptFirstStart(fp, g, "a");
     RunStartup(g);
     g.pet.Nakayoshi = 40;
@@ -214,7 +216,7 @@ TEST(Load, DamagedFileFallsBackToTheBackupAndIsKept) {
   ASSERT_TRUE(WriteAtomically(dir.path / kSaveName, bytes));
 
   FakePlatform fp2;
-  Game g(fp2, dir.path);
+  Program g(fp2, dir.path);
   g.FirstShow();
   EXPECT_EQ(g.pet.Nakayoshi, 40);
   ASSERT_FALSE(fp2.boxes.empty());
@@ -228,7 +230,7 @@ TEST(Load, DamagedFileWithoutBackupStartsANewPetWithTheMessage) {
   junk[0] = 1;
   ASSERT_TRUE(WriteAtomically(dir.path / kSaveName, junk));
   FakePlatform fp;
-  Game g(fp, dir.path);
+  Program g(fp, dir.path);
   ScriptFirstStart(fp, g, "a");
   RunStartup(g);
   ASSERT_FALSE(fp.boxes.empty());
@@ -240,7 +242,7 @@ TEST(Load, DamagedFileWithoutBackupStartsANewPetWithTheMessage) {
 TEST(UserWindow, ShowsNameCodeAndTwelveHourSaveTime) {
   TempDir dir;
   FakePlatform fp;
-  Game g(fp, dir.path);
+  Program g(fp, dir.path);
   g.pet.UserName = "たろう";
   g.pet.NameCode = MakeNameCode("a", [] { return 0; });
   g.pet.SaveYear = 126;

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/tform1.h"
+#include "program/program.h"
+#include "sim/calendar.h"
+#include "sim/tick.h"
 #include "diary_codes.h"
 #include "fake_platform.h"
 #include "talk/groups.h"
@@ -18,9 +20,9 @@ namespace {
 class IdleTest : public ::testing::Test {
  protected:
   FakePlatform fp;
-  Game g{fp};
+  Program g{fp};
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
+  Form& f = *g.form1;
 
   IdleTest() {
     p.Nakayoshi = p.Stamina = p.Power = p.Kashikosa = 50;

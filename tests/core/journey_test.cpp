@@ -66,7 +66,7 @@ class JourneyTest : public CareTest {
   // The clock moves on and the timer fires.
   void TickAt(int hour, int minute) {
     SetClock(2026, 6, 17, hour, minute);
-    g.Tick();
+    Timer1Timer(g);
   }
   // Leaves at the current time; the first test comes 3 h 30 min later.
   void Leave() {
@@ -168,7 +168,7 @@ TEST(StageTiming, ThreeAndAHalfToFourHoursAhead) {
   };
   for (const Case& c : cases) {
     FakePlatform fp;
-    Game g(fp);
+    Program g(fp);
     g.pet.Hour = c.hour, g.pet.Minute = c.minute;
     fp.draws = {c.draw};
     ScheduleStage(g);
@@ -248,7 +248,7 @@ TEST_F(JourneyTest, AFailedJourneyComesHomeToANewDay) {
     SetClock(2026, 6, 17, 15, 30);
     AtStage(c.stage);
     const int before = p.*c.lost;
-    g.Tick();
+    Timer1Timer(g);
     EXPECT_EQ(Said(), c.line) << c.code;
     EXPECT_EQ(p.*c.lost, before - c.amount) << c.code;
     EXPECT_EQ(DiaryCodes(), std::vector<int>{c.diary}) << c.code;
@@ -271,7 +271,7 @@ TEST_F(JourneyTest, PassingAStageWritesItAndWaitsForTheNext) {
   SetClock(2026, 6, 17, 15, 30);
   AtStage(1);
   Draws({5});
-  g.Tick();
+  Timer1Timer(g);
   EXPECT_EQ(p.Journey, 2);
   EXPECT_EQ(p.JourneyStage, 2);
   EXPECT_EQ(p.FarthestStage, 1);
@@ -306,7 +306,7 @@ TEST_F(JourneyTest, TheFirstBattleLineByLine) {
   SetClock(2026, 6, 17, 15, 30);
   AtStage(5);
   p.AtWork = 1;
-  g.Tick();
+  Timer1Timer(g);
   EXPECT_EQ(p.Paused, 1);
   EXPECT_EQ(p.AtWork, 0);
   EXPECT_EQ(DiaryCodes(), std::vector<int>{19});
@@ -398,7 +398,7 @@ TEST_F(JourneyTest, AfterTheVictoryTheCastleIsEmpty) {
   p.Kashikosa = 20, p.Power = 20, p.Stamina = 20;  // no match for パラゴン, who is not there
   SetClock(2026, 6, 17, 15, 30);
   AtStage(5);
-  g.Tick();
+  Timer1Timer(g);
   ASSERT_EQ(p.Paused, 1);
   EXPECT_EQ(Said(), "パラゴンはいないけど…\nあれ？");
   EXPECT_EQ(f.C("Image1").Picture, "ImageParaNin");

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "care_fixture.h"
-#include "core/handlers.h"
+#include "program/settings.h"
+#include "talk/meals.h"
+#include "talk/talk.h"
 
 namespace mofu {
 namespace {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/tform1.h"
+#include "program/program.h"
+#include "sim/calendar.h"
+#include "sim/tick.h"
 #include "diary_codes.h"
 #include "fake_platform.h"
 #include "sim/calendar.h"
@@ -17,7 +19,7 @@ namespace {
 class NewDayTest : public ::testing::Test {
  protected:
   FakePlatform fp;
-  Game g{fp};
+  Program g{fp};
   Pet& p = g.pet;
 
   NewDayTest() {
@@ -226,7 +228,7 @@ TEST_F(NewDayTest, TheFlowerPictureFitsStageWeatherAndHour) {
     p.Night = c.hour >= 18 || c.hour <= 5;
     ShowFlower(g);
     int visible = 0;
-    for (const char* name : TForm1::kFlowerPictures) visible += g.form1->IsVisible(name);
+    for (const char* name : kFlowerPictures) visible += g.form1->IsVisible(name);
     EXPECT_EQ(visible, c.shown ? 1 : 0) << c.stage << " " << c.hour;
     if (c.shown) {
       EXPECT_TRUE(g.form1->IsVisible(c.shown)) << c.shown;
@@ -234,7 +236,7 @@ TEST_F(NewDayTest, TheFlowerPictureFitsStageWeatherAndHour) {
   }
   p.AtWork = 1;
   ShowFlower(g);
-  for (const char* name : TForm1::kFlowerPictures) EXPECT_FALSE(g.form1->IsVisible(name));
+  for (const char* name : kFlowerPictures) EXPECT_FALSE(g.form1->IsVisible(name));
 }
 
 }  // namespace

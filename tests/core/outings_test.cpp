@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/tform1.h"
+#include "program/program.h"
+#include "sim/calendar.h"
+#include "sim/tick.h"
 #include "diary_codes.h"
 #include "fake_platform.h"
 #include "talk/speech.h"
@@ -19,9 +21,9 @@ namespace {
 class OutingTest : public ::testing::Test {
  protected:
   FakePlatform fp;
-  Game g{fp};
+  Program g{fp};
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
+  Form& f = *g.form1;
 
   OutingTest() {
     p.DiaryLog.fill(0xFF);
@@ -40,7 +42,7 @@ class OutingTest : public ::testing::Test {
   void TickAt(int h, int m) {
     fp.At(2026, 6, 15, h, m);
     p.Night = (h >= 18 || h <= 5) ? 1 : 0;
-    g.Tick();
+    Timer1Timer(g);
   }
 };
 
@@ -135,15 +137,15 @@ TEST_F(OutingTest, TheScopeAndTheParasolComeHomeUnderTheirConditions) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FakePlatform fp2;
-    Game g2(fp2);
+    Program g2(fp2);
     g2.pet = p;
     HideCareBar(g2);
     g2.pet.Whereabouts = c.whereabouts;
     c.setUp(g2.pet);
     fp2.At(2026, 6, 15, c.hour, c.minute);
     g2.pet.Night = c.hour >= 18 ? 1 : 0;
-    g2.Tick();
-    TForm1& f2 = *g2.form1;
+    Timer1Timer(g2);
+    Form& f2 = *g2.form1;
     EXPECT_EQ(f2.Text("Label3"), c.said);
     EXPECT_EQ(g2.pet.Items, c.items);
     EXPECT_EQ(DiaryCodes(g2.pet), c.diary);

@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/handlers.h"
-#include "core/tform1.h"
+#include "program/settings.h"
+#include "talk/meals.h"
+#include "talk/talk.h"
+#include "program/program.h"
+#include "sim/calendar.h"
+#include "sim/tick.h"
 #include "diary_codes.h"
 #include "fake_platform.h"
 #include "talk/speech.h"
@@ -23,9 +27,9 @@ constexpr const char* kHomeAgain = "ただいま！\nいまジンニン君がコ
 class PrankTest : public ::testing::Test {
  protected:
   FakePlatform fp;
-  Game g{fp};
+  Program g{fp};
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
+  Form& f = *g.form1;
 
   PrankTest() {
     p.DiaryLog.fill(0xFF);
@@ -48,7 +52,7 @@ class PrankTest : public ::testing::Test {
   void TickAt(int day, int h, int m) {
     fp.At(2026, 6, day, h, m);
     p.Night = (h >= 18 || h <= 5) ? 1 : 0;
-    g.Tick();
+    Timer1Timer(g);
   }
   void Next() { f.Click("MesNextButton"); }
   const std::string& Speech() const { return f.Text("Label3"); }
@@ -198,7 +202,7 @@ TEST_F(PrankTest, ThroughTheCatchUp) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FakePlatform fp2;
-    Game g2(fp2);
+    Program g2(fp2);
     g2.pet = p;
     g2.pet.StartupState = 4;
     g2.pet.ImpostorCount = 0;
@@ -209,7 +213,7 @@ TEST_F(PrankTest, ThroughTheCatchUp) {
     fp2.At(2026, 6, 16, c.hour, 0);
     g2.ReadClock();
     g2.pet.Night = c.hour >= 18 ? 1 : 0;
-    g2.Tick();
+    Timer1Timer(g2);
     EXPECT_EQ(g2.pet.DayCount, 11);
     if (c.nextShowingAtSave) g2.form1->Click("MesNextButton");
     if (c.impostorSpeaks) {
@@ -230,15 +234,15 @@ TEST_F(PrankTest, ThroughTheCatchUp) {
     for (int hour : {20, 21}) {
       fp2.At(2026, 6, 16, hour, hour == 20 ? 0 : g2.pet.NightBackMinute);
       g2.pet.Night = 1;
-      g2.Tick();
-      g2.Tick();
+      Timer1Timer(g2);
+      Timer1Timer(g2);
       if (g2.form1->IsVisible("MesNextButton")) g2.form1->Click("MesNextButton");
     }
     EXPECT_EQ(g2.pet.PrankDay, 0);
     EXPECT_EQ(g2.pet.Impostor, 0);
     g2.pet.BedHour = 23, g2.pet.BedMinute = 40;
     fp2.At(2026, 6, 16, 23, 40);
-    g2.Tick();
+    Timer1Timer(g2);
     EXPECT_EQ(g2.pet.Whereabouts, 2);
   }
 }

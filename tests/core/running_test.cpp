@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/tform1.h"
+#include "program/program.h"
+#include "sim/calendar.h"
+#include "sim/tick.h"
 #include "diary_codes.h"
 #include "fake_platform.h"
 #include "games/minigames.h"
@@ -19,7 +21,7 @@ const char* const kRunners[4] = {"ImageRR1", "ImageRR2", "ImageRR3", "ImageRR4"}
 
 struct Rig {
   FakePlatform fp;
-  Game g{fp};
+  Program g{fp};
   TRunRun& t = *g.running;
   Pet& p = g.pet;
 

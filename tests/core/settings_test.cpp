@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
-#include "core/handlers.h"
-#include "core/tform1.h"
+#include "program/settings.h"
+#include "talk/meals.h"
+#include "talk/talk.h"
+#include "program/program.h"
+#include "sim/calendar.h"
+#include "sim/tick.h"
 #include "fake_platform.h"
 #include "state/namecode.h"
 
@@ -13,7 +17,7 @@ namespace {
 
 struct Fixture {
   FakePlatform fp;
-  Game g{fp, "/nonexistent-mofu-dir"};
+  Program g{fp, "/nonexistent-mofu-dir"};
   Fixture() {
     g.InitNewPet();
     g.pet.StartupState = 2;
@@ -105,7 +109,7 @@ TEST(Settings, CatchUpSwitchHiddenUntilCleared) {
     f.g.pet.NameCode = MakeNameCode("a", [] { return 0; });
     ASSERT_TRUE(WriteSaveFile(dir, f.g.EncodeCurrent()));
     FakePlatform fp;
-    Game g(fp, dir);
+    Program g(fp, dir);
     g.FirstShow();
     EXPECT_EQ(g.form1->IsVisible("Cnf3"), cleared == 1);
   }

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/tform1.h"
+#include "program/program.h"
+#include "sim/calendar.h"
+#include "sim/tick.h"
 #include "diary_codes.h"
 #include "fake_platform.h"
 #include "games/minigames.h"
@@ -22,7 +24,7 @@ int SeedFor(int q) { return (q % 10) * 5 + q / 10; }
 
 struct Rig {
   FakePlatform fp;
-  Game g{fp};
+  Program g{fp};
   TStudy& s = *g.study;
   Pet& p = g.pet;
 
@@ -289,7 +291,7 @@ TEST_F(StudyTest, BedtimeTickClosesTheQuiz) {
   p.ShownHour = 22;
   p.Night = 1;
   Open(0);
-  g.Tick();
+  Timer1Timer(g);
   EXPECT_EQ(p.Whereabouts, 2);
   EXPECT_FALSE(s.Visible());
   EXPECT_FALSE(p.StudyOpen);

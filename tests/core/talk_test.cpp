@@ -5,8 +5,12 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/handlers.h"
-#include "core/tform1.h"
+#include "program/settings.h"
+#include "talk/meals.h"
+#include "talk/talk.h"
+#include "program/program.h"
+#include "sim/calendar.h"
+#include "sim/tick.h"
 #include "fake_platform.h"
 #include "talk/speech.h"
 #include "talk/groups.h"
@@ -18,9 +22,9 @@ namespace {
 class TalkTest : public ::testing::Test {
  protected:
   FakePlatform fp;
-  Game g{fp};
+  Program g{fp};
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
+  Form& f = *g.form1;
 
   TalkTest() {
     p.Nakayoshi = p.Stamina = p.Power = p.Kashikosa = 50;

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/tform1.h"
+#include "program/program.h"
+#include "sim/calendar.h"
+#include "sim/tick.h"
 #include "diary_codes.h"
 #include "fake_platform.h"
 #include "sim/tick.h"
@@ -20,9 +22,9 @@ namespace {
 class TickTest : public ::testing::Test {
  protected:
   FakePlatform fp;
-  Game g{fp};
+  Program g{fp};
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
+  Form& f = *g.form1;
 
   TickTest() {
     p.DiaryLog.fill(0xFF);
@@ -47,7 +49,7 @@ class TickTest : public ::testing::Test {
     p.Hour = h, p.Minute = m;
     p.ShownHour = h, p.ShownMinute = m;
     p.Night = (h >= 18 || h <= 5) ? 1 : 0;
-    g.Tick();
+    Timer1Timer(g);
   }
   const std::string& Speech() const { return f.Text("Label3"); }
   std::vector<int> DiaryCodes() const { return mofu::DiaryCodes(p); }
@@ -191,17 +193,17 @@ TEST_F(TickTest, ANewHourMakesHimHungrierAndMidnightStartsTheDiaryDay) {
   p.Clock12 = 1;
   fp.At(2026, 6, 16, 0, 0, 3);
   p.ShownHour = 23;
-  g.Tick();
+  Timer1Timer(g);
   EXPECT_EQ(p.Fullness, 0);
   EXPECT_EQ(p.DiaryToday, 0);
   EXPECT_EQ(p.Day, 16);
   EXPECT_EQ(f.Text("AmPm"), "AM");
   EXPECT_EQ(f.Text("Label4"), "0");
   fp.At(2026, 6, 16, 1, 0, 3);
-  g.Tick();
+  Timer1Timer(g);
   EXPECT_EQ(p.Fullness, 0) << "never below 0";
   fp.At(2026, 6, 16, 12, 0, 3);
-  g.Tick();
+  Timer1Timer(g);
   EXPECT_EQ(f.Text("Label4"), "0") << "noon shows 0 on the 12-hour clock";
   EXPECT_EQ(f.Text("AmPm"), "PM");
 }

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/tform1.h"
+#include "program/program.h"
+#include "sim/calendar.h"
+#include "sim/tick.h"
 #include "diary_codes.h"
 #include "fake_platform.h"
 #include "talk/speech.h"
@@ -23,9 +25,9 @@ namespace {
 class VisitTest : public ::testing::Test {
  protected:
   FakePlatform fp;
-  Game g{fp};
+  Program g{fp};
   Pet& p = g.pet;
-  TForm1& f = *g.form1;
+  Form& f = *g.form1;
 
   VisitTest() {
     p.DiaryLog.fill(0xFF);
@@ -52,7 +54,7 @@ class VisitTest : public ::testing::Test {
   int RunVisit() {
     int n = 0;
     do {
-      g.Tick();
+      Timer1Timer(g);
       ++n;
     } while (p.Visitor != 0 && n < 2000);
     return n;
@@ -101,10 +103,10 @@ TEST_F(VisitTest, AFriendArrivesAtTheDrawnTimeBesideTheMainWindow) {
   p.TodayVisitor = 4;
   p.Night = 0;
   fp.At(2026, 6, 15, 12, 29);
-  g.Tick();
+  Timer1Timer(g);
   EXPECT_EQ(p.Visitor, 0);
   fp.At(2026, 6, 15, 12, 30);
-  g.Tick();
+  Timer1Timer(g);
   EXPECT_EQ(p.Visitor, 4);
   EXPECT_EQ(fp.waves, std::vector<std::string>{"Friend.wav"});
   EXPECT_TRUE(g.friendWin->Visible());
@@ -120,7 +122,7 @@ TEST_F(VisitTest, AFriendArrivesAtTheDrawnTimeBesideTheMainWindow) {
   EXPECT_TRUE(f.IsVisible("KaiwaButton"));
   // The window follows the main one.
   g.form1->SetPosition(100, 500);
-  g.Tick();
+  Timer1Timer(g);
   EXPECT_EQ(g.friendWin->Left(), 100);
   EXPECT_EQ(g.friendWin->Top(), 355);
   // The close waits for the friend to leave.
@@ -198,7 +200,7 @@ TEST_F(VisitTest, AFriendWhoFindsNobodyHomeWaitsGrumblesAndLeaves) {
   p.BackHour = 16;
   p.TodayVisitor = 2;
   HideCareBar(g);
-  g.Tick();
+  Timer1Timer(g);
   EXPECT_EQ(Fmsg(), "うっす！ジンニン様だ！\nあれれ？いないのか？");
   EXPECT_TRUE(DiaryCodes(p).empty());
   fp.draws = {0, 3, 7, 1};
@@ -260,26 +262,26 @@ TEST_F(VisitTest, BedtimeWaitsForTheFriendAndTheDayGoesOn) {
   p.TodayVisitor = 3;
   p.Night = 1;
   fp.At(2026, 6, 15, 23, 45);
-  g.Tick();
+  Timer1Timer(g);
   ASSERT_EQ(p.Visitor, 3);
   fp.At(2026, 6, 15, 23, 50);
-  g.Tick();
+  Timer1Timer(g);
   EXPECT_EQ(p.Whereabouts, 0);
   EXPECT_EQ(p.BedHour, 0);
   EXPECT_EQ(p.BedMinute, 0);
   RunVisit();
   fp.At(2026, 6, 16, 0, 0);
-  g.Tick();
+  Timer1Timer(g);
   EXPECT_EQ(p.Whereabouts, 2);
   EXPECT_EQ(f.Text("Label3").rfind("       ―――　おやすみなさい　―――", 0), 0u);
 }
 
 TEST_F(VisitTest, AnOutingCutsTheVisitShortAndTheWindowGoes) {
   p.OutHour = 12, p.OutMinute = 31;
-  g.Tick();
+  Timer1Timer(g);
   ASSERT_TRUE(g.friendWin->Visible());
   fp.At(2026, 6, 15, 12, 31);
-  g.Tick();
+  Timer1Timer(g);
   EXPECT_EQ(p.Whereabouts, 1);
   EXPECT_EQ(p.Visitor, 0);
   EXPECT_FALSE(g.friendWin->Visible());

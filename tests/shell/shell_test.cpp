@@ -13,7 +13,9 @@
 #include <QTimer>
 
 #include "core/game.h"
-#include "core/tform1.h"
+#include "program/program.h"
+#include "sim/calendar.h"
+#include "sim/tick.h"
 #include "state/namecode.h"
 #include "ui/assets.h"
 #include "ui/formwidget.h"
@@ -25,7 +27,7 @@ namespace {
 struct Shell {
   QTemporaryDir dir;
   QtPlatform plat{1};
-  std::unique_ptr<Game> game;
+  std::unique_ptr<Program> game;
 
   Shell() {
     plat.fixedClock = ClockFields{0, 15, 14, 16, 11, 126, 3};
@@ -33,15 +35,15 @@ struct Shell {
       // A saved pet, so the start goes straight to the main window.
       QtPlatform seedPlat(1);
       seedPlat.fixedClock = plat.fixedClock;
-      Game seed(seedPlat, dir.path().toStdString());
+      Program seed(seedPlat, dir.path().toStdString());
       seed.InitNewPet();
       seed.pet.NameCode = MakeNameCode("a", [] { return 1; });
       seed.pet.Nakayoshi = 64;
       seed.form1->SetPosition(10, 10);
       WriteSaveFile(dir.path().toStdString(), seed.EncodeCurrent());
     }
-    game = std::make_unique<Game>(plat, dir.path().toStdString());
-    plat.Attach(*game);
+    game = std::make_unique<Program>(plat, dir.path().toStdString());
+    plat.Attach(game->Forms());
     game->FirstShow();
     plat.SyncAll();
   }
@@ -90,8 +92,8 @@ TEST(Shell, DoubleScaleDoublesEveryPosition) {
   QTemporaryDir dir;
   QtPlatform plat(2);
   plat.fixedClock = ClockFields{0, 15, 14, 16, 11, 126, 3};
-  Game g(plat, dir.path().toStdString());
-  plat.Attach(g);
+  Program g(plat, dir.path().toStdString());
+  plat.Attach(g.Forms());
   plat.SyncAll();
   QWidget* bar = plat.WidgetFor(*g.form1)->ComponentWidget("ProgressBar2");
   EXPECT_EQ(bar->geometry(), QRect(288, 64, 312, 28));

@@ -8,7 +8,9 @@
 #include <QTest>
 
 #include "core/game.h"
-#include "core/tform1.h"
+#include "program/program.h"
+#include "sim/calendar.h"
+#include "sim/tick.h"
 #include "state/diary.h"
 #include "state/namecode.h"
 #include "ui/assets.h"
@@ -25,14 +27,14 @@ namespace {
 struct WorldShell {
   QTemporaryDir dir;
   QtPlatform plat{1};
-  std::unique_ptr<Game> game;
+  std::unique_ptr<Program> game;
 
   WorldShell() {
     plat.fixedClock = ClockFields{0, 15, 14, 16, 11, 126, 3};
     {
       QtPlatform seedPlat(1);
       seedPlat.fixedClock = plat.fixedClock;
-      Game seed(seedPlat, dir.path().toStdString());
+      Program seed(seedPlat, dir.path().toStdString());
       seed.InitNewPet();
       seed.pet.NameCode = MakeNameCode("a", [] { return 1; });
       seed.pet.Items = kItemMofuDiary | kItemFriendDiary | kItemMedal;
@@ -47,8 +49,8 @@ struct WorldShell {
       seed.form1->SetPosition(10, 10);
       WriteSaveFile(dir.path().toStdString(), seed.EncodeCurrent());
     }
-    game = std::make_unique<Game>(plat, dir.path().toStdString());
-    plat.Attach(*game);
+    game = std::make_unique<Program>(plat, dir.path().toStdString());
+    plat.Attach(game->Forms());
     game->FirstShow();
     plat.SyncAll();
   }
@@ -96,8 +98,8 @@ TEST(WorldShell, TheFriendsDiaryAndTheEndingOpenFromTheirItems) {
 
 TEST(WorldShell, EveryPictureTheNewWindowsNameExists) {
   WorldShell s;
-  for (Form* f : {static_cast<Form*>(s.game->mofumanNikki.get()), static_cast<Form*>(s.game->friendNikki.get()),
-                  static_cast<Form*>(s.game->ending.get()), static_cast<Form*>(s.game->form1.get())})
+  for (Form* f : {static_cast<Form*>(s.game->mofumanNikki), static_cast<Form*>(s.game->friendNikki),
+                  static_cast<Form*>(s.game->ending), static_cast<Form*>(s.game->form1)})
     for (const Component& c : f->Components()) {
       if (c.kind != Kind::Picture && c.kind != Kind::PictureButton) continue;
       EXPECT_TRUE(Pictures().Exists(QString::fromStdString(c.Picture))) << f->Name() << " " << c.Picture;

@@ -1,54 +1,38 @@
-// Settings menu, clock labels, music and sound effects, and the そのた menu.
+// Settings menu, clock labels, the そのた menu and the tray.
+#include "program/settings.h"
+
 #include "core/game.h"
-#include "core/handlers.h"
-#include "core/tform1.h"
-#include "core/tform2.h"
-#include "exchange/nameinput.h"
 #include "exchange/userwindow.h"
+#include "program/tform2.h"
 #include "talk/care.h"
 #include "talk/conversation.h"
-#include "world/opening.h"
 
 namespace mofu {
 
 namespace {
-constexpr const char* kSoundFiles[8] = {"Beep.wav",     "Button.wav", "ParamUp.wav", "ParamDw.wav",
-                                        "Question.wav", "Tranp.wav",  "Over.wav",    "Friend.wav"};
-constexpr const char* kMusicFiles[3] = {"Day.mid", "Night.mid", "Sleep.mid"};
+
+constexpr ClickRoute kClicks[] = {
+    {"BgmCheck", BgmCheckClick},
+    {"SeCheck", SeCheckClick},
+    {"Cnf1", Cnf1Click},
+    {"Cnf2", Cnf2Click},
+    {"Cnf3", Cnf3Click},
+    {"Label4", Cnf1Click},
+    {"Label5", Cnf1Click},
+    {"Label8", Cnf1Click},
+    {"AmPm", Cnf1Click},
+    {"K1", K1Click},
+    {"HelpMenu", HelpMenuClick},
+    {"VersionMenu", VersionMenuClick},
+    {"N5", N5Click},
+    {"OwariMenu", OwariMenuClick},
+    {"Exit", ExitClick},
+    {"N3", OwariMenuClick},
+};
+
 }  // namespace
 
-void Game::PlaySe(Se n) {
-  if (!pet.SeOn || n < 0 || n > 7) return;
-  plat.PlayWave(kSoundFiles[n]);
-}
-
-void Game::StartMusic(int index) {
-  if (plat.AssetExists(kMusicFiles[index]) && plat.PlayMidi(kMusicFiles[index])) {
-    CurrentMusic = index;
-    return;
-  }
-  plat.MessageBox("ＢＧＭファイルが見つかりません\nＢＧＭをＯＦＦにします", kCaption, MsgIcon::Warning,
-                  MsgButtons::Ok);
-  pet.BgmOn = 0;
-  form1->SetChecked("BgmCheck", false);
-}
-
-void Game::MusicEnded(bool normally) {
-  // An asleep pet's music is not restarted; otherwise the same file loops.
-  if (!pet.BgmOn || pet.Whereabouts == kAsleep || !normally || CurrentMusic < 0) return;
-  plat.PlayMidi(kMusicFiles[CurrentMusic]);
-}
-
-void Game::ApplyTopMost() {
-  bool on = pet.AlwaysOnTop != 0;
-  for (Form* f : Forms()) {
-    // The first-start windows stay out of the top-most layer.
-    if (f == form1.get() || f == static_cast<Form*>(eventWin.get()) || f == static_cast<Form*>(nameInput.get()))
-      continue;
-    plat.SetTopMost(*f, on);
-  }
-  plat.SetTopMost(*form1, on);
-}
+const Routes kProgramRoutes{kClicks, {}, {}};
 
 void BgmCheckClick(Game& g) {
   Pet& p = g.pet;

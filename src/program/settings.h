@@ -1,6 +1,6 @@
 #pragma once
-// Handlers of the main window's components and menus, by subsystem.
-#include "core/form.h"
+// The main window's settings menu, clock labels, そのた menu and tray.
+#include "core/routes.h"
 
 namespace mofu {
 
@@ -23,13 +23,7 @@ void ExitClick(Game& g);
 void MinimizeToTray(Game& g);
 void RestoreFromTray(Game& g);
 
-// Food menu and the food label.
-void SelectFood(Game& g, int food);
-void GohanNameMouseDown(Game& g, MouseButton button);
-
-// Answer buttons.
-void YesCheckClick(Game& g);
-void NoCheckClick(Game& g);
-void MesNextButtonClick(Game& g);
+// The clicks above, by component.
+extern const Routes kProgramRoutes;
 
 }  // namespace mofu

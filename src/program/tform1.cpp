@@ -1,72 +1,14 @@
-#include "core/tform1.h"
+#include "program/tform1.h"
 
-#include <string_view>
-
-#include "core/game.h"
-#include "core/handlers.h"
-#include "talk/care.h"
-#include "talk/conversation.h"
-#include "talk/meals.h"
-#include "world/ending.h"
-#include "world/friend_nikki.h"
-#include "world/mofuman_nikki.h"
+#include "program/program.h"
+#include "program/settings.h"
+#include "sim/calendar.h"
+#include "sim/tick.h"
 #include "talk/speech.h"
 
 namespace mofu {
 
-namespace {
-
-struct Entry {
-  std::string_view name;
-  MainHandler handler;
-};
-
-// Clicks on the main window's components and menu items.
-constexpr Entry kClicks[] = {
-    {"BgmCheck", BgmCheckClick},
-    {"SeCheck", SeCheckClick},
-    {"Cnf1", Cnf1Click},
-    {"Cnf2", Cnf2Click},
-    {"Cnf3", Cnf3Click},
-    {"Label4", Cnf1Click},
-    {"Label5", Cnf1Click},
-    {"Label8", Cnf1Click},
-    {"AmPm", Cnf1Click},
-    {"K1", K1Click},
-    {"HelpMenu", HelpMenuClick},
-    {"VersionMenu", VersionMenuClick},
-    {"N5", N5Click},
-    {"OwariMenu", OwariMenuClick},
-    {"Exit", ExitClick},
-    {"N3", OwariMenuClick},
-    {"Mmenu1", [](Game& g) { SelectFood(g, 0); }},
-    {"Mmenu2", [](Game& g) { SelectFood(g, 1); }},
-    {"Mmenu3", [](Game& g) { SelectFood(g, 2); }},
-    {"Mmenu4", [](Game& g) { SelectFood(g, 3); }},
-    {"Mmenu5", [](Game& g) { SelectFood(g, 4); }},
-    {"Mmenu6", [](Game& g) { SelectFood(g, 5); }},
-    {"Mmenu7", [](Game& g) { SelectFood(g, 6); }},
-    {"Mmenu8", [](Game& g) { SelectFood(g, 7); }},
-    {"YesCheck", YesCheckClick},
-    {"NoCheck", NoCheckClick},
-    {"MesNextButton", MesNextButtonClick},
-    {"GohanButton", GohanButtonClick},
-    {"KaiwaButton", KaiwaButtonClick},
-    {"AsobiButton", AsobiButtonClick},
-    {"BenkyouButton", BenkyouButtonClick},
-    {"UndouButton", UndouButtonClick},
-    {"SigotoButton", SigotoButtonClick},
-    {"ParagonButton", ParagonButtonClick},
-    {"OkosuButton", OkosuButtonClick},
-    {"PresentButton", PresentButtonClick},
-    {"ItemFriend", ItemFriendClick},
-    {"ItemMofuman", ItemMofumanClick},
-    {"ItemGold", ItemGoldClick},
-};
-
-}  // namespace
-
-TForm1::TForm1(Game& g) : Form("TForm1", "モフっぴ", 312, 170), g_(g) {
+TForm1::TForm1(Program& g) : Form("TForm1", "モフっぴ", 312, 170), g_(g) {
   MinimizeBox = true;
 
   AddPicture("Image1", 8, 8, 64, 64, "ImageMofuH1");
@@ -129,8 +71,8 @@ TForm1::TForm1(Game& g) : Form("TForm1", "モフっぴ", 312, 170), g_(g) {
 
   // Menus.
   AddMenu("FoodMenu", "たべもの");
-  const char* foods[] = {"ふりかけごはん", "スパゲティ",   "まぐろのおさしみ", "ハンバーグ",
-                         "サラダ",         "みそしる",     "チョコレート",     "パイナップル"};
+  const char* foods[] = {"ふりかけごはん", "スパゲティ", "まぐろのおさしみ", "ハンバーグ",
+                         "サラダ",         "みそしる",   "チョコレート",     "パイナップル"};
   for (int i = 0; i < 8; ++i) AddMenuItem("Mmenu" + std::to_string(i + 1), "FoodMenu", foods[i]).Checkable = true;
   SetChecked("Mmenu1", true);
 
@@ -160,16 +102,11 @@ TForm1::TForm1(Game& g) : Form("TForm1", "モフっぴ", 312, 170), g_(g) {
 }
 
 void TForm1::Click(const std::string& component) {
-  for (const auto& e : kClicks) {
-    if (e.name == component) {
-      e.handler(g_);
-      return;
-    }
-  }
+  if (const ClickRoute* r = FindClick(g_, component)) r->handler(g_);
 }
 
 void TForm1::MouseDown(const std::string& component, MouseButton button) {
-  if (component == "GohanName") GohanNameMouseDown(g_, button);
+  if (const MouseRoute* r = FindMouseDown(g_, component)) r->handler(g_, button);
 }
 
 bool TForm1::CloseQuery() { return g_.MainCloseQuery(); }
@@ -177,17 +114,9 @@ bool TForm1::CloseQuery() { return g_.MainCloseQuery(); }
 void TForm1::FormClose() { g_.plat.Quit(); }
 
 void TForm1::TimerFired(const std::string& timer) {
-  if (timer == "Timer1") g_.Tick();
+  if (timer == "Timer1") Timer1Timer(g_);
 }
 
 void TForm1::Minimized() { MinimizeToTray(g_); }
-
-void TForm1::TrayLeftDown() {
-  if (!g_.pet.InTray) g_.plat.FocusForm(*this, "");
-}
-
-void TForm1::TrayDoubleClick() {
-  if (g_.pet.InTray) RestoreFromTray(g_);
-}
 
 }  // namespace mofu

@@ -1,7 +1,7 @@
-#include "core/tform2.h"
+#include "program/tform2.h"
 
 #include "core/game.h"
-#include "core/tform1.h"
+#include "program/program.h"
 
 namespace mofu {
 

@@ -1,0 +1,263 @@
+#include "program/program.h"
+
+#include <ctime>
+
+#include "core/sjis.h"
+#include "exchange/nameinput.h"
+#include "exchange/userwindow.h"
+#include "games/cards.h"
+#include "games/running.h"
+#include "games/study.h"
+#include "program/settings.h"
+#include "program/tform1.h"
+#include "program/tform2.h"
+#include "sim/calendar.h"
+#include "sim/tick.h"
+#include "state/diary.h"
+#include "talk/meals.h"
+#include "talk/routes.h"
+#include "talk/speech.h"
+#include "world/ending.h"
+#include "world/friend_nikki.h"
+#include "world/friendwin.h"
+#include "world/mofuman_nikki.h"
+#include "world/opening.h"
+#include "world/routes.h"
+
+namespace mofu {
+
+Program::Program(Platform& platform, std::filesystem::path saveDir) : Game(platform, std::move(saveDir)) {
+  // Windows are created once, in this order, and live for the whole run.
+  main_ = Own(std::make_unique<TForm1>(*this));
+  form1 = main_;
+  form2 = Own(std::make_unique<TForm2>(*this));
+  study = Own(std::make_unique<TStudy>(*this));
+  friendWin = Own(std::make_unique<TFriendWin>(*this));
+  cards = Own(std::make_unique<TTranp>(*this));
+  userWindow = Own(std::make_unique<TUserWindow>(*this));
+  nameInput = Own(std::make_unique<TNameInput>(*this));
+  friendNikki = Own(std::make_unique<TFNikki>(*this));
+  running = Own(std::make_unique<TRunRun>(*this));
+  mofumanNikki = Own(std::make_unique<TMofumanNikki>(*this));
+  ending = Own(std::make_unique<TEnding>(*this));
+  eventWin = Own(std::make_unique<TEventWin>(*this));
+  routes = {&kProgramRoutes, &kSpeechRoutes, &kTalkRoutes, &kWorldRoutes};
+  plat.events = this;
+
+  // Centred on the screen.
+  Size s = plat.ScreenSize();
+  form1->SetPosition(s.width / 2 - form1->ClientWidth() / 2, s.height / 2 - form1->ClientHeight() / 2);
+}
+
+Program::~Program() {
+  if (plat.events == this) plat.events = nullptr;
+}
+
+void Program::CloseRequested(Form& form) { CloseForm(form); }
+
+void Program::TrayClicked() {
+  if (!pet.InTray) plat.FocusForm(*form1, "");
+}
+
+void Program::TrayDoubleClicked() {
+  if (pet.InTray) RestoreFromTray(*this);
+}
+
+void Program::MusicFinished() { MusicEnded(true); }
+
+void Program::FirstShow() {
+  TForm1& f = *main_;
+  plat.Seed(static_cast<unsigned>(std::time(nullptr)));
+  ReadClock();
+  pet.ShownHour = pet.ShownMinute = -1;
+  pet.ShownNakayoshi = pet.ShownStamina = pet.ShownKashikosa = -1;
+  pet.StudyOpen = pet.CardsOpen = pet.ExerciseOpen = false;
+  pet.StartupState = kStartNewPet;
+  pet.OpeningPage = 0;
+
+  LoadPetFile();
+  // A new pet's owner meets the story first; the window appears with the name.
+  if (pet.StartupState == kStartLoaded) ShowForm(f);
+
+  f.SetCaption("Label8", (pet.Minute < 10 ? "0" : "") + std::to_string(pet.Minute));
+  f.SetCaption("Label4", std::to_string(pet.Clock12 ? pet.Hour % 12 : pet.Hour));
+  f.SetCaption("AllDay", std::to_string(pet.DayCount));
+  const std::pair<int, const char*> itemPics[] = {{kItemScope, "ImageItem1"},       {kItemMap, "ImageItem2"},
+                                                  {kItemStudyKun, "ImageItem3"},    {kItemCrystal, "ImageItem4"},
+                                                  {kItemFriendDiary, "ItemFriend"}, {kItemMofuDiary, "ItemMofuman"},
+                                                  {kItemMedal, "ItemGold"}};
+  for (auto [bit, name] : itemPics)
+    if (pet.Items & bit) f.Show(name);
+  if (pet.Items & kItemParasol) ShowForecast(*this);
+
+  pet.Night = (pet.Hour >= 18 || pet.Hour <= 5) ? 1 : 0;
+  SwapLesson(*this, false);
+
+  f.SetChecked("Cnf2", pet.AlwaysOnTop);
+  f.SetChecked("Cnf1", pet.Clock12);
+  f.SetChecked("Cnf3", pet.NoCatchUp);
+  f.SetVisible("Cnf3", pet.Cleared != 0);
+  f.SetVisible("AmPm", pet.Clock12 != 0);
+  f.SetCaption("AmPm", pet.Hour < 12 ? "AM" : "PM");
+
+  pet.IdleCountdown = 30;
+  pet.QuestionOpen = false;
+
+  ShowPresentButton(*this, pet.PresentWaiting != 0);
+
+  if (pet.DaysSinceStart == 0) {
+    PushDiary(45);
+    pet.DaysSinceStart = 1;
+  }
+  ShowFlower(*this);
+  if (pet.Impostor) {
+    pet.AtWork = 0;
+    pet.VisitHour = -1;
+  }
+  if (pet.Insomnia) f.Show("Fumin");
+
+  Timer1Timer(*this);
+  f.SetTimer("Timer1", true, 500);
+
+  f.SetChecked("SeCheck", pet.SeOn);
+  if (pet.BgmOn) {
+    f.SetChecked("BgmCheck", true);
+    StartMusic(pet.Whereabouts == kAsleep ? 2 : (pet.Night ? 1 : 0));
+  }
+  f.SetVisible("N5", (pet.Items & kItemMedal) != 0);
+  if (pet.AlwaysOnTop) ApplyTopMost();
+}
+
+bool Program::MainCloseQuery() {
+  if (pet.StudyOpen) return Warn("勉強を終了させてください"), false;
+  if (pet.CardsOpen) return Warn("トランプを終了させてください"), false;
+  if (pet.ExerciseOpen) return Warn("うんどうを終了させてください"), false;
+  if (pet.Visitor != 0) return Warn("友達が来ている間は\n終了できません"), false;
+  if (NextShowing(*this)) return Warn("「つぎへ」を押して会話を\n進めてから終了してください"), false;
+  if (!AskYesNo("終了します。よろしいですか？")) return false;
+  SavePetFile();
+  return true;
+}
+
+namespace {
+void StampSaveTime(Game& g) {
+  ClockFields now = g.plat.Now();
+  g.pet.SaveYear = now.Year;
+  g.pet.SaveMonth = now.Month;
+  g.pet.SaveDay = now.Day;
+  g.pet.SaveWeekday = now.Weekday;
+  g.pet.SaveHour = g.pet.Hour;
+  g.pet.SaveMinute = g.pet.Minute;
+}
+}  // namespace
+
+bool Program::SavePetFile() {
+  form1->SetTimer("Timer1", false);
+  StampSaveTime(*this);
+  bool ok = WriteSaveFile(SaveDir, EncodeCurrent());
+  if (!ok)
+    Warn("セーブファイル「Mofuppi.sav」を書き込めませんでした。\n"
+         "フォルダーの空き容量や書き込み権限を確かめてください。");
+  plat.CloseHelp();
+  plat.RemoveTrayIcon();
+  return ok;
+}
+
+bool Program::QuietSave() {
+  // Only a running pet is worth saving: during the first start there is none yet.
+  if (pet.StartupState != kStartRunning) return false;
+  StampSaveTime(*this);
+  return WriteSaveFile(SaveDir, EncodeCurrent());
+}
+
+void Program::LoadPetFile() {
+  // The address book starts empty; the file fills it.
+  AddressSlots = {};
+  auto bytes = ReadBytes(SaveDir / kSaveName);
+  if (!bytes) {
+    InitNewPet();
+    return;
+  }
+  Decoded d = DecodeSave(*bytes);
+  if (d.Status == DecodeStatus::NoPet) {
+    InitNewPet();
+    return;
+  }
+  if (d.Status == DecodeStatus::Ok) {
+    ApplyLoaded(d.Contents);
+    return;
+  }
+  // Keep the file that failed the check before anything can overwrite it.
+  WriteAtomically(SaveDir / kDamagedName, *bytes);
+  if (auto bak = ReadBytes(SaveDir / kBackupName)) {
+    Decoded b = DecodeSave(*bak);
+    if (b.Status == DecodeStatus::Ok) {
+      Inform("セーブファイル「Mofuppi.sav」がこわれていました。\n"
+             "バックアップ「Mofuppi.sav.bak」から読みこみます。\n"
+             "（こわれたファイルは「Mofuppi.sav.damaged」に残してあります）");
+      ApplyLoaded(b.Contents);
+      return;
+    }
+  }
+  plat.MessageBox("データチェックエラーです\nデータを初期化します", kCaption, MsgIcon::Warning, MsgButtons::Ok);
+  pet.StartupState = kStartNewPet;
+  InitNewPet();
+}
+
+void Program::ApplyLoaded(const SaveContents& c) {
+  pet.StartupState = kStartLoaded;
+  auto name = FromSjis(DecodeNameBytes(c.NameCode));
+  pet.UserName = name ? *name : std::string();
+  // Window position, pulled back onto a smaller screen.
+  Size s = plat.ScreenSize();
+  int left = c.Words[254], top = c.Words[255];
+  if (left >= s.width) left = s.width - form1->ClientWidth();
+  if (top >= s.height) top = s.height - form1->ClientHeight();
+  form1->SetPosition(left, top);
+  ApplyRecord(pet, c);
+  // -1 means "home, result not told yet"; only a quiet save taken while つぎへ
+  // showed can hold it, and nothing after a restart would clear it.
+  if (pet.FriendTrip == -1) pet.FriendTrip = 0;
+  ReadClock();
+  pet.ShownHour = pet.Hour;
+  pet.ShownMinute = pet.Minute;
+  AddressSlots = c.Slots;
+  AddressCurrent = pet.FriendTrip;
+  if (pet.FriendTrip >= 1 && pet.FriendTrip <= 3) CurrentFriendPassword = AddressSlots[pet.FriendTrip - 1];
+}
+
+void Program::InitNewPet() {
+  Pet fresh;
+  // Keep what the window set up before loading.
+  fresh.StartupState = kStartNewPet;
+  fresh.OpeningPage = 0;
+  pet = fresh;
+  pet.DiaryLog.fill(0xFF);
+  pet.NameCode = {};
+  pet.UserName.clear();
+
+  pet.DayCount = 1;
+  pet.Nakayoshi = pet.Kashikosa = pet.Stamina = pet.Power = pet.Weight = 25;
+  pet.Fullness = 6;
+  pet.LastFood = -1;
+  pet.WeeklyPick = 4;
+  pet.CardPace = 20;
+  pet.QuizSeed = Rand(50);
+  pet.VisitorIndex = Rand(10);
+  pet.PocketMoney = 10;
+
+  pet.DayCount = 0;
+  ReadClock();
+  pet.BirthYear = pet.SaveYear = pet.Year;
+  pet.BirthMonth = pet.SaveMonth = pet.Month;
+  pet.BirthDay = pet.SaveDay = pet.Day;
+  pet.SaveHour = pet.Hour;
+  pet.SaveMinute = pet.Minute;
+  pet.SaveWeekday = pet.Weekday;
+  NewDay(*this);
+  RescheduleVisit(*this);
+  SelectFood(*this, 0);
+  pet.DaysSinceStart = 0;
+}
+
+}  // namespace mofu
