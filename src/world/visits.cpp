@@ -106,6 +106,8 @@ void StartVisit(Game& g, int friendNo) {
 }
 
 void VisitStep(Game& g) {
+  // A friend's pet keeps its own pace.
+  if (g.pet.FriendArrival != 0 || g.pet.Visitor == 99) return;
   if (InHisRoom(g.pet))
     VisitStepHome(g);
   else

@@ -698,3 +698,20 @@ TEST_F(VisitTest, EachSpecialVisitAfterTheVictoryComesOnce) {
 }
 
 }  // namespace mofu
+
+namespace mofu {
+namespace {
+
+TEST_F(VisitTest, AFriendsPetIsNoFriendCharacter) {
+  p.Visitor = 99;
+  p.FriendArrival = 1;
+  p.VisitStep = 3;
+  f.SetCaption("Label3", "どうも、はじめまして！");
+  VisitStep(g);
+  EXPECT_EQ(f.Text("Label3"), "どうも、はじめまして！");
+  EXPECT_EQ(p.VisitStep, 3);
+  EXPECT_EQ(fp.randCalls, 0);
+}
+
+}  // namespace
+}  // namespace mofu
