@@ -22,6 +22,11 @@ Scene VisitScene(std::string name, ClockFields clock, int friendNo, int steps, v
                [=](Game& g) {
                  g.form1->SetPosition(left ? 240 : 0, 0);
                  setUp(g.pet);
+                 if (g.pet.Whereabouts == 2) {
+                   g.form1->HideCareButtons();
+                   g.form1->Show("OkosuButton");
+                   SayCode(g, 81);
+                 }
                  StartVisit(g, friendNo);
                  for (int i = 0; i < steps; ++i) {
                    g.pet.VisitStep = 1;
