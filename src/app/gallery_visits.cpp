@@ -22,9 +22,9 @@ Scene VisitScene(std::string name, ClockFields clock, int friendNo, int steps, v
                [=](Game& g) {
                  g.form1->SetPosition(left ? 240 : 0, 0);
                  setUp(g.pet);
-                 if (g.pet.Whereabouts == 2) {
-                   g.form1->HideCareButtons();
-                   g.form1->Show("OkosuButton");
+                 if (g.pet.Whereabouts == kAsleep) {
+                   HideCareBar(g);
+                   ShowWakeButton(g, true);
                    SayCode(g, 81);
                  }
                  StartVisit(g, friendNo);
