@@ -189,6 +189,12 @@ void DrawPet(Game& g) {
 void PrankDayStep(Game& g) {
   Pet& p = g.pet;
   Form& f = *g.form1;
+  // Gone to the castle before Jinnin came: no prank today, and the journey
+  // must not stand still behind it.
+  if (p.PrankDay == 1 && p.Journey != 0) {
+    p.PrankDay = 0;
+    return;
+  }
   // The running tick sends the pet out at the prank day's outing time too,
   // so the prank begins whether or not the program was closed at 10:00.
   if (p.PrankDay == 1 && p.Whereabouts == kHome && At(p, p.OutHour, p.OutMinute) && !NextShowing(g))

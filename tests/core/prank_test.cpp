@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "core/game.h"
-#include "program/settings.h"
-#include "talk/meals.h"
-#include "talk/talk.h"
-#include "program/program.h"
-#include "sim/calendar.h"
-#include "sim/tick.h"
 #include "diary_codes.h"
 #include "fake_platform.h"
+#include "program/program.h"
+#include "program/settings.h"
+#include "sim/calendar.h"
+#include "sim/tick.h"
+#include "talk/meals.h"
 #include "talk/speech.h"
+#include "talk/talk.h"
 
 namespace mofu {
 namespace {
@@ -184,6 +184,20 @@ TEST_F(PrankTest, APetWhoNeverGotOutIsNotReplaced) {
   p.BedHour = 23, p.BedMinute = 40;
   TickAt(16, 23, 40);
   EXPECT_EQ(p.Whereabouts, 2);
+}
+
+TEST_F(PrankTest, ThePetOffToTheCastleIsNotReplaced) {
+  TickAt(16, 7, 30);
+  ASSERT_EQ(p.PrankDay, 1);
+  p.Journey = 1;  // set off before 10:00
+  p.Whereabouts = kOuting;
+  Say(g, "いってきます！");
+  TickAt(16, 10, 0);
+  EXPECT_EQ(p.PrankDay, 0);
+  EXPECT_EQ(Speech(), "いってきます！");
+  EXPECT_EQ(p.ImpostorCount, 0);
+  TickAt(16, 20, 0);
+  EXPECT_EQ(p.Impostor, 0);
 }
 
 // Saved asleep on the tenth day; the program starts on the eleventh.
