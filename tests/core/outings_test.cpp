@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "core/game.h"
+#include "diary_codes.h"
+#include "fake_platform.h"
 #include "program/program.h"
 #include "sim/calendar.h"
 #include "sim/tick.h"
-#include "diary_codes.h"
-#include "fake_platform.h"
 #include "talk/speech.h"
 #include "talk/talk.h"
 
