@@ -3,6 +3,7 @@
 set(MOFUPPI_APP_ID jp.example.mofuppi)
 
 install(TARGETS mofuppi mofuppi-save RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS mofuppi-sound LIBRARY DESTINATION ${MOFUPPI_SOUND_MODULE_DIR})
 install(DIRECTORY assets/pictures assets/music assets/sounds assets/help
   DESTINATION ${CMAKE_INSTALL_DATADIR}/mofuppi
   PATTERN pictures.tsv EXCLUDE)

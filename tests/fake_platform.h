@@ -27,6 +27,7 @@ class FakePlatform : public Platform {
   std::deque<MsgResult> answers;               // scripted message box answers; Ok / Yes when empty
   std::vector<RecordedBox> boxes;
   std::vector<std::string> waves, midis;
+  int wavesPrepared = 0;
   std::set<std::string> assets{"Day.mid", "Night.mid", "Sleep.mid"};
   std::map<std::string, std::function<void(Form&)>> onModal;  // by form name
   std::vector<std::string> shown, hidden;
@@ -81,6 +82,7 @@ class FakePlatform : public Platform {
     return true;
   }
   void StopMidi() override { midis.push_back("<stop>"); }
+  void PrepareWaves() override { ++wavesPrepared; }
   void SetClipboard(const std::string& text) override { clipboard = text; }
   std::string Clipboard() override { return clipboard; }
   void ShowHelp() override { helpOpen = true; }

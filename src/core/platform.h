@@ -69,6 +69,8 @@ class Platform {
   virtual void PlayWave(const std::string& name) = 0;
   virtual bool PlayMidi(const std::string& name) = 0;  // false when it cannot be played
   virtual void StopMidi() = 0;
+  // Sound effects are on: the output may get ready now, so the first one is not late.
+  virtual void PrepareWaves() {}
 
   // Clipboard and help.
   virtual void SetClipboard(const std::string& text) = 0;

@@ -120,6 +120,7 @@ void Program::FirstShow() {
   f.SetTimer("Timer1", true, 500);
 
   f.SetChecked("SeCheck", pet.SeOn);
+  if (pet.SeOn) plat.PrepareWaves();
   if (pet.BgmOn) {
     f.SetChecked("BgmCheck", true);
     StartMusic(pet.Whereabouts == kAsleep ? 2 : (pet.Night ? 1 : 0));

@@ -50,6 +50,7 @@ void BgmCheckClick(Game& g) {
 void SeCheckClick(Game& g) {
   g.pet.SeOn = !g.pet.SeOn;
   g.form1->SetChecked("SeCheck", g.pet.SeOn);
+  if (g.pet.SeOn) g.plat.PrepareWaves();
 }
 
 void Cnf1Click(Game& g) {

@@ -1,113 +1,68 @@
 #include "ui/audio.h"
 
-#include <fluidsynth.h>
-
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
+#include <QTimer>
+
+#include "ui/soundoutput.h"
 
 namespace mofu {
 
 namespace {
-const char* const kSoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
-                                   "/usr/share/sounds/sf2/FluidR3_GM.sf2"};
+
+// Beside the program in a build tree; in the library folder once installed.
+QStringList ModulePlaces() {
+  const QString bin = QCoreApplication::applicationDirPath();
+  return {bin + "/" MOFUPPI_SOUND_MODULE, QDir::cleanPath(bin + "/" MOFUPPI_SOUND_MODULE_FROM_BIN)};
 }
 
-Audio::Audio(QObject* parent) : QObject(parent) { output_ = !QMediaDevices::audioOutputs().isEmpty(); }
+}  // namespace
 
-Audio::~Audio() {
-  StopMidi();
-  if (driver_) delete_fluid_audio_driver(driver_);
-  if (synth_) delete_fluid_synth(synth_);
-  if (settings_) delete_fluid_settings(settings_);
+Audio::Audio(QObject* parent) : QObject(parent) {}
+
+Audio::~Audio() = default;
+
+SoundOutput* Audio::Output() {
+  if (tried_) return output_.get();
+  tried_ = true;
+  for (const QString& path : ModulePlaces()) {
+    if (!QFileInfo(path).isFile()) continue;
+    // Never unloaded: the output's code stays in use until the end.
+    QLibrary lib(path);
+    auto make = reinterpret_cast<MakeSoundOutputFn>(lib.resolve(kMakeSoundOutput));
+    if (!make) continue;
+    output_.reset(make());
+    output_->onEnded = [this] {
+      if (onEnded) onEnded();
+    };
+    break;
+  }
+  return output_.get();
+}
+
+void Audio::Prepare() {
+  if (tried_ || prepareQueued_) return;
+  prepareQueued_ = true;
+  QTimer::singleShot(300, this, [this] { Output(); });
 }
 
 void Audio::PlayWave(const QString& path) {
-  // No device: QSoundEffect would never finish; stay quiet instead.
-  if (!output_ || path.isEmpty()) return;
-  QSoundEffect* e = effects_.value(path);
-  if (!e) {
-    e = new QSoundEffect(this);
-    e->setSource(QUrl::fromLocalFile(path));
-    e->setVolume(0.6);
-    effects_.insert(path, e);
-  }
-  if (e->status() == QSoundEffect::Error) return;
-  e->play();
-}
-
-void Audio::EnsureSynth() {
-  if (synthTried_) return;
-  synthTried_ = true;
-  for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-    fluid_set_log_function(level, nullptr, nullptr);
-  settings_ = new_fluid_settings();
-  fluid_settings_setnum(settings_, "synth.gain", 1.2);
-  synth_ = new_fluid_synth(settings_);
-  bool font = false;
-  for (const char* sf : kSoundFonts)
-    if (QFileInfo::exists(sf) && fluid_synth_sfload(synth_, sf, 1) != FLUID_FAILED) {
-      font = true;
-      break;
-    }
-  if (!font) return;
-  for (const char* d : {"pulseaudio", "alsa"}) {
-    fluid_settings_setstr(settings_, "audio.driver", d);
-    if ((driver_ = new_fluid_audio_driver(settings_, synth_))) break;
-  }
-}
-
-int Audio::TickCallback(void* data, int tick) {
-  auto* self = static_cast<Audio*>(data);
-  int last = self->lastTick_.exchange(tick);
-  // The tick falls back to the start when a pass is over and the loop begins again.
-  if (tick < last) QMetaObject::invokeMethod(self, [self] { self->LoopRestarted(); }, Qt::QueuedConnection);
-  return FLUID_OK;
-}
-
-void Audio::LoopRestarted() {
-  if (!player_) return;
-  inEnded_ = true;
-  continueLoop_ = false;
-  if (onEnded) onEnded();
-  inEnded_ = false;
-  if (!continueLoop_) StopMidi();
+  if (path.isEmpty()) return;
+  if (SoundOutput* out = Output()) out->PlayWave(path);
 }
 
 bool Audio::PlayMidi(const QString& path) {
   if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
-  if (inEnded_ && path == playing_) {
-    continueLoop_ = true;  // fluidsynth is already playing the next pass
-    return true;
-  }
-  StopMidi();
-  EnsureSynth();
-  // Without a device the music is silent, not missing.
-  if (!driver_) return true;
-  player_ = new_fluid_player(synth_);
-  fluid_player_set_tick_callback(player_, &Audio::TickCallback, this);
-  if (fluid_player_add(player_, path.toLocal8Bit().constData()) != FLUID_OK) {
-    delete_fluid_player(player_);
-    player_ = nullptr;
-    return false;
-  }
-  fluid_player_set_loop(player_, -1);
-  lastTick_ = 0;
-  fluid_player_play(player_);
-  playing_ = path;
-  return true;
+  SoundOutput* out = Output();
+  // Without the module the music is silent, not missing.
+  return out ? out->PlayMidi(path) : true;
 }
 
 void Audio::StopMidi() {
-  if (!player_) return;
-  fluid_player_stop(player_);
-  fluid_player_join(player_);
-  delete_fluid_player(player_);
-  player_ = nullptr;
-  playing_.clear();
-  if (synth_) fluid_synth_all_notes_off(synth_, -1);
+  // Nothing loaded, nothing playing.
+  if (output_) output_->StopMidi();
 }
 
 }  // namespace mofu

@@ -1,22 +1,17 @@
 #pragma once
-// Music through FluidSynth and sound effects through Qt Multimedia. Without
-// an audio device both stay silent; nothing waits on a device.
-#include <QHash>
+// The shell's sound: hands each wave and MIDI file to the sound module, which
+// is loaded the first time a sound is wanted. A pet with sound off never loads
+// it. Without the module, or without a device, the pet is silent.
 #include <QObject>
 #include <QString>
-#include <atomic>
 #include <functional>
-
-class QSoundEffect;
-typedef struct _fluid_hashtable_t fluid_settings_t;
-typedef struct _fluid_synth_t fluid_synth_t;
-typedef struct _fluid_audio_driver_t fluid_audio_driver_t;
-typedef struct _fluid_player_t fluid_player_t;
+#include <memory>
 
 namespace mofu {
 
+class SoundOutput;
+
 class Audio : public QObject {
-  Q_OBJECT
  public:
   explicit Audio(QObject* parent = nullptr);
   ~Audio() override;
@@ -26,26 +21,18 @@ class Audio : public QObject {
   // which plays the file again (PlayMidi with the same path) to go on.
   bool PlayMidi(const QString& path);
   void StopMidi();
-  bool HasOutput() const { return output_; }
+  // Loads the module shortly, outside the current event, so the first sound is not late.
+  void Prepare();
+  bool Loaded() const { return output_ != nullptr; }
 
   std::function<void()> onEnded;
 
  private:
-  void EnsureSynth();
-  void LoopRestarted();
-  static int TickCallback(void* data, int tick);
+  SoundOutput* Output();
 
-  bool output_ = false;
-  bool synthTried_ = false;
-  QHash<QString, QSoundEffect*> effects_;
-  fluid_settings_t* settings_ = nullptr;
-  fluid_synth_t* synth_ = nullptr;
-  fluid_audio_driver_t* driver_ = nullptr;
-  fluid_player_t* player_ = nullptr;
-  QString playing_;
-  std::atomic<int> lastTick_{0};
-  bool inEnded_ = false;
-  bool continueLoop_ = false;
+  bool tried_ = false;
+  bool prepareQueued_ = false;
+  std::unique_ptr<SoundOutput> output_;
 };
 
 }  // namespace mofu

@@ -239,6 +239,8 @@ bool QtPlatform::PlayMidi(const std::string& name) { return audio_->PlayMidi(Fin
 
 void QtPlatform::StopMidi() { audio_->StopMidi(); }
 
+void QtPlatform::PrepareWaves() { audio_->Prepare(); }
+
 void QtPlatform::SetClipboard(const std::string& text) { QApplication::clipboard()->setText(Q(text)); }
 
 std::string QtPlatform::Clipboard() { return QApplication::clipboard()->text().toStdString(); }

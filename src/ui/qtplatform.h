@@ -56,6 +56,7 @@ class QtPlatform : public QObject, public Platform {
   void PlayWave(const std::string& name) override;
   bool PlayMidi(const std::string& name) override;
   void StopMidi() override;
+  void PrepareWaves() override;
   void SetClipboard(const std::string& text) override;
   std::string Clipboard() override;
   void ShowHelp() override;

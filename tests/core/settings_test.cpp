@@ -88,6 +88,30 @@ TEST(Settings, SoundEffectsOnlyWhenSwitchedOn) {
   EXPECT_EQ(f.fp.waves, (std::vector<std::string>{"ParamUp.wav", "Friend.wav"}));
 }
 
+TEST(Settings, TheWaveOutputIsReadiedOnlyWithEffectsOn) {
+  // Switching on readies it, switching off does not; a pet saved with effects on readies it at the start.
+  Fixture f;
+  SeCheckClick(f.g);
+  EXPECT_EQ(f.fp.wavesPrepared, 1);
+  SeCheckClick(f.g);
+  EXPECT_EQ(f.fp.wavesPrepared, 1);
+
+  auto dir = std::filesystem::temp_directory_path() / "mofu-settings-waves";
+  std::filesystem::create_directories(dir);
+  for (int on : {0, 1}) {
+    SCOPED_TRACE(on);
+    Fixture saved;
+    saved.g.pet.SeOn = on;
+    saved.g.pet.NameCode = MakeNameCode("a", [] { return 0; });
+    ASSERT_TRUE(WriteSaveFile(dir, saved.g.EncodeCurrent()));
+    FakePlatform fp;
+    Program g(fp, dir);
+    g.FirstShow();
+    EXPECT_EQ(fp.wavesPrepared, on);
+  }
+  std::filesystem::remove_all(dir);
+}
+
 TEST(Settings, TopMostCoversEveryWindowButTheFirstStartOnes) {
   Fixture f;
   Cnf2Click(f.g);
