@@ -45,11 +45,14 @@ QtPlatform::~QtPlatform() {
 void QtPlatform::Attach(const std::vector<Form*>& windows) {
   if (windows.empty()) return;
   main_ = windows.front();
+  forms_ = windows;
   hooks_.afterEvent = [this] { SyncAll(); };
   hooks_.closeRequested = [this](Form& f) {
     if (events) events->CloseRequested(f);
   };
-  for (Form* f : windows) widgets_.insert(f, new FormWidget(*f, scale_, &hooks_));
+  // Only the main window is built now; the others when they first show or run
+  // a timer, which keeps their hundreds of widgets off the start.
+  Widget(*main_);
   audio_->onEnded = [this] {
     if (events) events->MusicFinished();
   };
@@ -75,10 +78,29 @@ void QtPlatform::SetUpTray() {
   main->SetPopupEnabled(true);
 }
 
-FormWidget* QtPlatform::WidgetFor(const Form& f) const { return widgets_.value(&f); }
+FormWidget* QtPlatform::Widget(const Form& f) const {
+  FormWidget*& w = widgets_[&f];
+  if (!w) w = new FormWidget(const_cast<Form&>(f), scale_, &hooks_);
+  return w;
+}
+
+FormWidget* QtPlatform::WidgetFor(const Form& f) const { return Widget(f); }
+
+namespace {
+bool RunsATimer(const Form& f) {
+  for (const Timer& t : f.Timers())
+    if (t.Enabled) return true;
+  return false;
+}
+}  // namespace
 
 void QtPlatform::SyncAll() {
-  for (FormWidget* w : widgets_) w->Sync();
+  for (Form* f : forms_) {
+    if (FormWidget* w = widgets_.value(f))
+      w->Sync();
+    else if (f->Visible() || RunsATimer(*f))
+      Widget(*f);  // built in step with its model
+  }
 }
 
 ClockFields QtPlatform::Now() {
@@ -134,7 +156,7 @@ MsgResult QtPlatform::MessageBox(const std::string& text, const std::string& cap
 }
 
 void QtPlatform::ShowForm(Form& form) {
-  FormWidget* w = widgets_.value(&form);
+  FormWidget* w = Widget(form);
   if (!w) return;
   w->Sync();
   w->move(form.Left(), form.Top());
@@ -144,7 +166,7 @@ void QtPlatform::ShowForm(Form& form) {
 }
 
 void QtPlatform::ShowModal(Form& form) {
-  FormWidget* w = widgets_.value(&form);
+  FormWidget* w = Widget(form);
   if (!w) return;
   w->setWindowModality(Qt::ApplicationModal);
   ShowForm(form);
@@ -198,7 +220,7 @@ void QtPlatform::RemoveTrayIcon() {
 }
 
 void QtPlatform::SetTopMost(Form& form, bool on) {
-  FormWidget* w = widgets_.value(&form);
+  FormWidget* w = Widget(form);
   if (!w) return;
   // Through the native window: the widget is not recreated, so it stays where it is.
   if (QWindow* h = w->windowHandle())

@@ -71,8 +71,11 @@ class QtPlatform : public QObject, public Platform {
   FormWidget* MainWidget() const;
   const Form* main_ = nullptr;
   ShellHooks hooks_;
+  // The widget of a form, built the first time it is asked for.
+  FormWidget* Widget(const Form& f) const;
   int scale_;
-  QHash<const Form*, FormWidget*> widgets_;
+  std::vector<Form*> forms_;
+  mutable QHash<const Form*, FormWidget*> widgets_;
   std::unique_ptr<QSystemTrayIcon> tray_;
   QPointer<QTextBrowser> help_;
   Audio* audio_ = nullptr;

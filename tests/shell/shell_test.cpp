@@ -13,7 +13,9 @@
 #include <QTimer>
 
 #include "core/game.h"
+#include "games/cards.h"
 #include "program/program.h"
+#include "program/tform2.h"
 #include "sim/calendar.h"
 #include "sim/tick.h"
 #include "state/namecode.h"
@@ -86,6 +88,29 @@ TEST(Shell, MainWindowComponentsSitWhereTheModelSays) {
   EXPECT_EQ(static_cast<QProgressBar*>(w.ComponentWidget("ProgressBar1"))->value(), 64);
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(w.windowTitle(), "モフっぴ");
+}
+
+QStringList BuiltWindows() {
+  QStringList names;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<FormWidget*>(w)) names << w->objectName();
+  names.sort();
+  return names;
+}
+
+TEST(Shell, WindowsAreBuiltWhenTheyFirstShowOrRunATimer) {
+  Shell s;
+  EXPECT_EQ(BuiltWindows(), QStringList{"TForm1"});
+  // A hidden window's running timer still fires.
+  s.game->cards->SetTimer("Timer1", true);
+  s.plat.SyncAll();
+  EXPECT_EQ(BuiltWindows(), (QStringList{"TForm1", "TTranp"}));
+  auto* timer = s.plat.WidgetFor(*s.game->cards)->findChild<QTimer*>("Timer1");
+  ASSERT_NE(timer, nullptr);
+  EXPECT_TRUE(timer->isActive());
+  s.game->ShowForm(*s.game->form2);
+  s.plat.SyncAll();
+  EXPECT_TRUE(s.plat.WidgetFor(*s.game->form2)->isVisible());
 }
 
 TEST(Shell, DoubleScaleDoublesEveryPosition) {
