@@ -29,7 +29,7 @@ faker=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
 [[ -r "$faker" ]] || { echo "desktop.sh: needs libfaketime (apt-get install faketime)" >&2; exit 1; }
 
 # The saved pet: 2026-12-12 12:00, bed at 0:00, up at 8:00, a visit at 13:20.
-readonly AWAKE="@2026-12-12 12:05:00" ASLEEP="@2026-12-13 03:00:00" VISIT="@2026-12-12 13:19:50"
+readonly AWAKE="@2026-12-12 12:05:00" ASLEEP="@2026-12-13 03:00:00" VISIT="@2026-12-12 13:19:59"
 readonly DECADE="@2036-12-12 12:05:00"
 
 cpu_ns() {  # pid: nanoseconds on a CPU, summed over its threads
@@ -52,9 +52,11 @@ start_wait() {  # dir, title, clock, command... -> sets pid, started (s)
   pid=$!
   # xdotool's own --sync looks only every half second.
   until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      echo "desktop.sh: $1 ended before its window showed" >&2
-      exit 1
+    if [[ "$(awk '/^State:/ { print $2 }' /proc/"$pid"/status 2>/dev/null || true)" =~ ^(Z|)$ ]]; then
+      local rc=0
+      wait "$pid" || rc=$?
+      echo "desktop.sh: $* ended (status $rc) before its window showed" >&2
+      return 1
     fi
     sleep 0.005
   done
@@ -64,7 +66,12 @@ start_wait() {  # dir, title, clock, command... -> sets pid, started (s)
 
 stop() {  # pid: a quiet save and the end, or a kill when it does not listen
   kill -TERM "$1" 2>/dev/null || true
-  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  local state
+  for _ in $(seq 50); do  # gone, or a zombie waiting for us
+    state=$(awk '/^State:/ { print $2 }' /proc/"$1"/status 2>/dev/null || true)
+    [[ -z "$state" || "$state" == Z ]] && break
+    sleep 0.1
+  done
   kill -KILL "$1" 2>/dev/null || true
   wait "$1" 2>/dev/null || true
 }
@@ -77,7 +84,7 @@ declare -A cpu rss
 idle_run() {  # key, title, clock, command...
   local key="$1" title="$2" clock="$3"; shift 3
   local dir; dir="$(fresh)"
-  start_wait "$dir" "$title" "$clock" "$@"
+  start_wait "$dir" "$title" "$clock" "$@" || exit 1
   sleep 2
   local c0 c1; c0=$(cpu_ns "$pid")
   sleep "$idle"
@@ -96,7 +103,7 @@ median_start() {  # title, clock, command... -> prints the median start in s
   local times=() dir
   for _ in $(seq "$starts"); do
     dir="$(fresh)"
-    start_wait "$dir" "$title" "$clock" "$@"
+    start_wait "$dir" "$title" "$clock" "$@" || continue
     times+=("$started")
     stop "$pid"
   done
