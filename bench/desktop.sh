@@ -2,7 +2,8 @@
 # Whole-program figures under one Xvfb, the pet against a minimal Qt window of
 # the same size (bench/qt_baseline) measured before and after it in the same run:
 #  - idle CPU: time on a CPU of all threads, in nanoseconds, from
-#    /proc/PID/task/*/schedstat, over IDLE_SECONDS after the window is up;
+#    /proc/PID/task/*/schedstat, over IDLE_SECONDS after the window is up
+#    (a friend's visit, shorter than a minute, over at most 40 s), per minute;
 #  - resident memory (VmRSS) at the end of the idle time;
 #  - time from the start to the first shown window, median of STARTS starts.
 # The pet runs in three states, each from the saved pet in bench/fixtures under a
@@ -86,11 +87,13 @@ idle_run() {  # key, title, clock, command...
   local dir; dir="$(fresh)"
   start_wait "$dir" "$title" "$clock" "$@" || exit 1
   sleep 2
-  local c0 c1; c0=$(cpu_ns "$pid")
-  sleep "$idle"
+  local secs=${span:-$idle} c0 c1
+  (( secs <= idle )) || secs=$idle
+  c0=$(cpu_ns "$pid")
+  sleep "$secs"
   c1=$(cpu_ns "$pid")
   rss[$key]=$(awk '/VmRSS/ { print $2 }' /proc/"$pid"/status)
-  cpu[$key]=$(( (c1 - c0) * 60 / idle ))  # ns per minute
+  cpu[$key]=$(( (c1 - c0) * 60 / secs ))  # ns per minute
   stop "$pid"
   last_dir="$dir"
   printf "%-16s idle CPU %7.2f ms/min (%.3f%% of a core)  RSS %6.1f MiB\n" "$key" \
@@ -127,7 +130,8 @@ idle_run home-awake "モフっぴ" "$AWAKE" "${pet[@]}"
 state_check home-awake Whereabouts 0
 idle_run asleep "モフっぴ" "$ASLEEP" "${pet[@]}"
 state_check asleep Whereabouts 2
-idle_run friend-visiting "モフっぴ" "$VISIT" "${pet[@]}"
+# A visit lasts a little under a minute.
+span=40 idle_run friend-visiting "モフっぴ" "$VISIT" "${pet[@]}"
 state_check friend-visiting Visitor 1
 idle_run baseline-after qt-baseline "$AWAKE" "${base[@]}"
 
