@@ -34,7 +34,9 @@ void Resign(std::vector<uint8_t>& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() / ("mofu-fuzz-save-" + std::to_string(::getpid()));
+    // Memory-backed when there is one: the loader syncs every file it writes.
+    std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+    auto d = base / ("mofu-fuzz-save-" + std::to_string(::getpid()));
     std::filesystem::create_directories(d);
     return d;
   }();
@@ -55,8 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The whole loader, as the program runs it at start.
   std::filesystem::remove(dir / kBackupName);
   WriteAtomically(dir / kSaveName, bytes);
-  FakePlatform fp;
-  Program g(fp, dir);
+  static FakePlatform fp;
+  static Program g(fp, dir);
+  fp.boxes.clear();
   g.LoadPetFile();
   g.EncodeCurrent();
   return 0;

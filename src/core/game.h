@@ -28,6 +28,8 @@ class TFNikki;
 class TMofumanNikki;
 class TEnding;
 class TFriendWin;
+class TAdrbook;
+class TInputPassWord;
 
 constexpr const char* kCaption = "モフっぴ";
 
@@ -56,7 +58,7 @@ class Game {
 
   // Address book slots as the save file holds them.
   FriendSlots AddressSlots{};
-  int AddressCurrent = 0;
+  int AddressCurrent = 0;  // the slot being registered or visited, 0..2
   FriendPassword CurrentFriendPassword{};
 
   // The windows; they live for the whole run.
@@ -72,6 +74,8 @@ class Game {
   TMofumanNikki* mofumanNikki = nullptr;
   TEnding* ending = nullptr;
   TFriendWin* friendWin = nullptr;  // ともだち
+  TAdrbook* adrbook = nullptr;
+  TInputPassWord* passWord = nullptr;
 
   // Every window in creation order (the shell builds one widget per form).
   std::vector<Form*> Forms() const;

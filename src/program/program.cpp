@@ -3,6 +3,8 @@
 #include <ctime>
 
 #include "core/sjis.h"
+#include "exchange/adrbook.h"
+#include "exchange/passwordwin.h"
 #include "exchange/nameinput.h"
 #include "exchange/userwindow.h"
 #include "games/cards.h"
@@ -41,6 +43,8 @@ Program::Program(Platform& platform, std::filesystem::path saveDir) : Game(platf
   mofumanNikki = Own(std::make_unique<TMofumanNikki>(*this));
   ending = Own(std::make_unique<TEnding>(*this));
   eventWin = Own(std::make_unique<TEventWin>(*this));
+  adrbook = Own(std::make_unique<TAdrbook>(*this));
+  passWord = Own(std::make_unique<TInputPassWord>(*this));
   routes = {&kProgramRoutes, &kSpeechRoutes, &kTalkRoutes, &kWorldRoutes};
   plat.events = this;
 
@@ -223,7 +227,7 @@ void Program::ApplyLoaded(const SaveContents& c) {
   pet.ShownHour = pet.Hour;
   pet.ShownMinute = pet.Minute;
   AddressSlots = c.Slots;
-  AddressCurrent = pet.FriendTrip;
+  AddressCurrent = (pet.FriendTrip >= 1 && pet.FriendTrip <= 3) ? pet.FriendTrip - 1 : 0;
   if (pet.FriendTrip >= 1 && pet.FriendTrip <= 3) CurrentFriendPassword = AddressSlots[pet.FriendTrip - 1];
 }
 

@@ -5,6 +5,7 @@
 #include "sim/calendar.h"
 #include "sim/tick.h"
 #include "talk/speech.h"
+#include "world/trip.h"
 
 namespace mofu {
 
@@ -68,6 +69,7 @@ TForm1::TForm1(Program& g) : Form("TForm1", "モフっぴ", 312, 170), g_(g) {
   BuildSpeechArea(*this);
 
   AddPanel("KurabePanel", 0, 128, 305, 41).Visible = false;
+  BuildKurabePanel(*this);
 
   // Menus.
   AddMenu("FoodMenu", "たべもの");
@@ -83,6 +85,11 @@ TForm1::TForm1(Program& g) : Form("TForm1", "モフっぴ", 312, 170), g_(g) {
   AddMenuItem("Cnf2", "SettingMenu", "常に手前に表示");
   AddMenuItem("Cnf3", "SettingMenu", "起動時ﾀｲﾑｼﾐｭｰﾚｰﾄをしない").Visible = false;
   for (const char* item : {"BgmCheck", "SeCheck", "Cnf1", "Cnf2", "Cnf3"}) Mut(item).Checkable = true;
+
+  AddMenu("FriendMenu", "ともだち");
+  AddMenuItem("AddressMenu", "FriendMenu", "アドレス帳");
+  AddMenuItem("PassMenu", "FriendMenu", "パスワードを表示").Visible = false;
+  AddMenuItem("OmukaeMenu", "FriendMenu", "ともだちをおむかえ");
 
   AddMenu("OtherMenu", "そのた");
   AddMenuItem("K1", "OtherMenu", "ﾕｰｻﾞｰ情報");

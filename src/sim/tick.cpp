@@ -11,6 +11,7 @@
 #include "games/study.h"
 #include "talk/speech.h"
 #include "talk/talk.h"
+#include "world/friendpet.h"
 #include "world/opening.h"
 #include "world/journey.h"
 #include "world/friendwin.h"
@@ -155,7 +156,10 @@ bool DailySchedule(Game& g) {
   Pet& p = g.pet;
   const bool next = NextShowing(g);
   if (At(p, p.BedHour, p.BedMinute) && !next) Bedtime(g);
-  if (p.FriendArrival != 0) return false;  // a friend's pet's visit runs its own steps
+  if (p.FriendArrival != 0) {  // a friend's pet's visit runs its own steps
+    FriendPetStep(g);
+    return false;
+  }
   if (p.Hour == 21 && p.Minute == p.NightOutMinute && !NextShowing(g) && p.Whereabouts == kHome)
     Departure(g, 4, kWalk, 82);
   if (At(p, p.OutHour, p.OutMinute) && !NextShowing(g) && p.Whereabouts == kHome) Departure(g, 2, kOuting, 80);

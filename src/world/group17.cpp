@@ -9,6 +9,7 @@
 #include "talk/talk.h"
 #include "world/journey.h"
 #include "world/prank.h"
+#include "world/trip.h"
 
 namespace mofu {
 
@@ -55,6 +56,10 @@ void Group17(Game& g, int code) {
     g.PushDiary(find.diary);
     g.PlaySe(kSeParamUp);
     p.Expression = kFaceHappy;
+    return;
+  }
+  if (code == 175 || code == 176) {
+    TripHome(g, code);
     return;
   }
   if (code == 178) {
