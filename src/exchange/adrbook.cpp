@@ -26,7 +26,7 @@ int32_t& SlotMismatch(Game& g, int slot) {
   return *seeds[slot];
 }
 
-TAdrbook::TAdrbook(Game& g) : Form("TAdrbook", "アドレス帳", 300, 196), g_(g) {
+TAdrbook::TAdrbook(Game& g) : Form("TAdrbook", "アドレス帳", 300, 206), g_(g) {
   for (int s = 0; s < 3; ++s) {
     std::string panel = N("Panel", s);
     AddPanel(panel, 8, 8 + 56 * s, 284, 50, 0xFFFFFF);
@@ -36,7 +36,7 @@ TAdrbook::TAdrbook(Game& g) : Form("TAdrbook", "アドレス帳", 300, 196), g_(
     AddPictureButton(N("ElaseButton", s), 212, 9, 32, 32, "ElaseButton", "とうろくをけす", panel).Visible = false;
     AddPictureButton(N("AsobiButton", s), 248, 9, 32, 32, "AdrAsobiButton", "あそびにいく", panel).Visible = false;
   }
-  AddButton("Button1", 212, 174 - 8, 80, 24, "とじる");
+  AddButton("Button1", 212, 176, 80, 24, "とじる");
 }
 
 void TAdrbook::ShowSlotName(int slot) {
