@@ -19,6 +19,7 @@
 #include "talk/meals.h"
 #include "talk/routes.h"
 #include "talk/speech.h"
+#include "world/trip.h"
 #include "world/ending.h"
 #include "world/friend_nikki.h"
 #include "world/friendwin.h"
@@ -229,6 +230,8 @@ void Program::ApplyLoaded(const SaveContents& c) {
   AddressSlots = c.Slots;
   AddressCurrent = (pet.FriendTrip >= 1 && pet.FriendTrip <= 3) ? pet.FriendTrip - 1 : 0;
   if (pet.FriendTrip >= 1 && pet.FriendTrip <= 3) CurrentFriendPassword = AddressSlots[pet.FriendTrip - 1];
+  // A trip under way survives a restart with its menus.
+  ShowTripMenus(*this, pet.FriendTrip >= 1 && pet.FriendTrip <= 3);
 }
 
 void Program::InitNewPet() {

@@ -6,6 +6,7 @@
 #include "talk/speech.h"
 #include "talk/talk.h"
 #include "world/journey.h"
+#include "world/trip.h"
 
 namespace mofu {
 
@@ -245,12 +246,7 @@ void Greet(Game& g, int simDays) {
     if (p.Whereabouts == kOuting) {
       if (p.FriendTrip != 0) {
         SayCode(g, 87);
-        // The friends menu comes with the address book.
-        if (f.Has("AddressMenu")) {
-          f.Hide("AddressMenu");
-          f.Show("PassMenu");
-          f.SetCaption("OmukaeMenu", "モフッタくんをおむかえ");
-        }
+        ShowTripMenus(g, true);
       } else {
         SayCode(g, p.Impostor ? 89 : 80);
       }

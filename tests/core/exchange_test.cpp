@@ -183,8 +183,21 @@ TEST(Exchange, TripLeavesWithAnOutingPasswordAndComesHome) {
   EXPECT_EQ(Word(away, "TripToday"), 1);
   EXPECT_EQ(Word(away, "KurabeFlags"), 1);
 
-  // The password menu shows the same password again.
+  // The password menu shows the same password again, also after a restart.
   EXPECT_EQ(a.CopyShown([&] { g.form1->Click("PassMenu"); }), outing);
+  {
+    FakePlatform fp2;
+    fp2.At(2026, 12, 9, 15, 40);
+    Program again(fp2, a.dir);
+    again.FirstShow();
+    for (int i = 0; i < 4 && again.pet.StartupState != kStartRunning; ++i) Timer1Timer(again);
+    EXPECT_EQ(again.pet.FriendTrip, 1);
+    EXPECT_FALSE(again.form1->IsVisible("AddressMenu"));
+    EXPECT_TRUE(again.form1->IsVisible("PassMenu"));
+    fp2.onModal["TInputPassWord"] = [&](Form&) { again.passWord->Click("Button1"); };
+    again.form1->Click("PassMenu");
+    EXPECT_EQ(fp2.clipboard, outing);
+  }
 
   // The friend answers: the pets got on, the comparison was won, a present came along.
   VisitRecord r;
