@@ -80,7 +80,7 @@ void TInputPassWord::FormShow() {
     SetPosition(g_.adrbook->Left() + (g_.adrbook->ClientWidth() - ClientWidth()) / 2,
                 g_.adrbook->Top() + (g_.adrbook->ClientHeight() - ClientHeight()) / 2);
   else
-    g_.CenterOnMain(*this, false);
+    g_.CenterOnMain(*this, true);  // never partly off the screen
   g_.plat.FocusForm(*this, "Pass");
 }
 
