@@ -74,6 +74,9 @@ void QtPlatform::SetUpTray() {
   });
   // Qt docks the icon later by itself if a tray appears after the start.
   tray_->show();
+  // A desktop pet keeps out of the task bar when its tray icon can find it;
+  // with no tray the task-bar button is the only way back to the window.
+  if (QSystemTrayIcon::isSystemTrayAvailable()) main->setWindowFlag(Qt::Tool, true);
   // Without a tray the pet window keeps the same menu on a right click.
   main->SetPopupEnabled(true);
 }

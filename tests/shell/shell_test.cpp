@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -165,6 +166,12 @@ TEST(Shell, MissingPictureDrawsAFramedBoxInsteadOfNothing) {
   QImage img = pm.toImage();
   EXPECT_NE(img.pixelColor(0, 0).alpha(), 0);   // the frame
   EXPECT_EQ(img.pixelColor(16, 1).alpha() > 0, true);
+}
+
+TEST(Shell, WithoutATrayTheMainWindowKeepsItsTaskBarButton) {
+  ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
+  Shell s;
+  EXPECT_EQ(s.Main().windowType(), Qt::Window);
 }
 
 TEST(Shell, EveryPictureTheMainWindowNamesExists) {
