@@ -87,6 +87,17 @@ class FakePlatform : public Platform {
   std::string Clipboard() override { return clipboard; }
   void ShowHelp() override { helpOpen = true; }
   void CloseHelp() override { helpOpen = false; }
+  bool AutostartOn() override { return autostart; }
+  bool SetAutostart(bool on) override {
+    if (autostartFails) return false;
+    autostart = on;
+    return true;
+  }
+  int DisplaySize() override { return displaySize; }
+  void SetDisplaySize(int size) override { displaySize = size; }
+
+  bool autostart = false, autostartFails = false;
+  int displaySize = 1;
 
   // Sets the clock to a calendar date (month 1..12), with its weekday.
   void At(int year, int month1, int day, int hour, int minute, int second = 0) {

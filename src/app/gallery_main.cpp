@@ -134,6 +134,9 @@ QPixmap SideBySide(QtPlatform& plat, const Form& a, const Form& b, int scale) {
   return out;
 }
 
+// Every display size the そのた menu offers.
+constexpr int kScales[] = {1, 2, 3};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -151,11 +154,11 @@ int main(int argc, char** argv) {
   const int loaded = Pictures().Preload(1);
   std::printf("gallery: loaded and rendered %d pictures at 1x in %lld ms\n", loaded,
               static_cast<long long>(loadTime.elapsed()));
-  for (int scale : {1, 2}) ContactSheet(QString("%1/pictures@%2x.png").arg(outDir).arg(scale), scale);
+  for (int scale : kScales) ContactSheet(QString("%1/pictures@%2x.png").arg(outDir).arg(scale), scale);
 
   int count = 0;
   for (const Scene& scene : GalleryScenes()) {
-    for (int scale : {1, 2}) {
+    for (int scale : kScales) {
       QTemporaryDir dir;
       WritePet(dir.path(), scene.clock);
       QtPlatform plat(scale);
@@ -180,7 +183,7 @@ int main(int argc, char** argv) {
     }
   }
   // The help window, as the ﾍﾙﾌﾟ menu shows it.
-  for (int scale : {1, 2}) {
+  for (int scale : kScales) {
     QtPlatform plat(scale);
     plat.ShowHelp();
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
 
   // Files are looked up in the pet's folder first, as in the working directory.
   QDir::setCurrent(mofu::PetFolder());
-  mofu::QtPlatform platform(mofu::DisplaySize());
+  mofu::QtPlatform platform(mofu::ChosenDisplaySize());
   mofu::Program game(platform, QDir::currentPath().toStdString());
   platform.Attach(game.Forms());
 

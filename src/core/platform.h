@@ -77,6 +77,14 @@ class Platform {
   virtual std::string Clipboard() = 0;
   virtual void ShowHelp() = 0;
   virtual void CloseHelp() = 0;
+
+  // The desktop's own settings, kept outside the save file: starting with the
+  // session (false when the entry cannot be written) and the display size 1..3,
+  // applied to every window at once.
+  virtual bool AutostartOn() = 0;
+  virtual bool SetAutostart(bool on) = 0;
+  virtual int DisplaySize() = 0;
+  virtual void SetDisplaySize(int size) = 0;
 };
 
 }  // namespace mofu

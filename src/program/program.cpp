@@ -102,6 +102,7 @@ void Program::FirstShow() {
   f.SetChecked("Cnf1", pet.Clock12);
   f.SetChecked("Cnf3", pet.NoCatchUp);
   f.SetVisible("Cnf3", pet.Cleared != 0);
+  ShowDesktopSettings(*this);
   f.SetVisible("AmPm", pet.Clock12 != 0);
   f.SetCaption("AmPm", pet.Hour < 12 ? "AM" : "PM");
 

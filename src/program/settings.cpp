@@ -26,6 +26,10 @@ constexpr ClickRoute kClicks[] = {
     {"VersionMenu", VersionMenuClick},
     {"N5", N5Click},
     {"OwariMenu", OwariMenuClick},
+    {"AutostartMenu", AutostartMenuClick},
+    {"SizeMenu1", [](Game& g) { ChooseDisplaySize(g, 1); }},
+    {"SizeMenu2", [](Game& g) { ChooseDisplaySize(g, 2); }},
+    {"SizeMenu3", [](Game& g) { ChooseDisplaySize(g, 3); }},
     {"Exit", ExitClick},
     {"N3", OwariMenuClick},
 };
@@ -82,6 +86,23 @@ void N5Click(Game& g) {
 }
 
 void OwariMenuClick(Game& g) { g.CloseForm(*g.form1); }
+
+void ShowDesktopSettings(Game& g) {
+  g.form1->SetChecked("AutostartMenu", g.plat.AutostartOn());
+  const int size = g.plat.DisplaySize();
+  for (int n = 1; n <= 3; ++n) g.form1->SetChecked("SizeMenu" + std::to_string(n), n == size);
+}
+
+void AutostartMenuClick(Game& g) {
+  if (!g.plat.SetAutostart(!g.plat.AutostartOn()))
+    g.plat.MessageBox("ログイン時に起動する設定を変えられませんでした。", kCaption, MsgIcon::Warning, MsgButtons::Ok);
+  ShowDesktopSettings(g);
+}
+
+void ChooseDisplaySize(Game& g, int size) {
+  g.plat.SetDisplaySize(size);
+  ShowDesktopSettings(g);
+}
 
 void MinimizeToTray(Game& g) {
   // Out of sight, the pet is left alone as if the user had gone to work.

@@ -19,6 +19,10 @@ void HelpMenuClick(Game& g);
 void VersionMenuClick(Game& g);
 void N5Click(Game& g);
 void OwariMenuClick(Game& g);
+void AutostartMenuClick(Game& g);
+void ChooseDisplaySize(Game& g, int size);
+// Check marks of the desktop settings, as the desktop has them.
+void ShowDesktopSettings(Game& g);
 void ExitClick(Game& g);
 void MinimizeToTray(Game& g);
 void RestoreFromTray(Game& g);

@@ -97,6 +97,10 @@ TForm1::TForm1(Program& g) : Form("TForm1", "モフっぴ", 312, 170), g_(g) {
   AddMenuItem("VersionMenu", "OtherMenu", "ﾊﾞｰｼﾞｮﾝ情報");
   AddMenuItem("N5", "OtherMenu", "おたのしみ").Visible = false;
   AddSeparator("OtherMenu");
+  AddMenuItem("AutostartMenu", "OtherMenu", "ログイン時に起動する").Checkable = true;
+  const char* sizes[] = {"表示サイズ：１倍", "表示サイズ：２倍", "表示サイズ：３倍"};
+  for (int n = 1; n <= 3; ++n) AddMenuItem("SizeMenu" + std::to_string(n), "OtherMenu", sizes[n - 1]).Checkable = true;
+  AddSeparator("OtherMenu");
   AddMenuItem("OwariMenu", "OtherMenu", "おやすみ");
 
   // The tray's pop-up menu (also the window's own right-click menu when

@@ -47,14 +47,14 @@ QString AutostartEntryPath() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/autostart/" + kEntryName;
 }
 
-bool AutostartOn() {
+bool AutostartEntryOn() {
   QSettings entry(AutostartEntryPath(), QSettings::IniFormat);
   if (!QFileInfo(AutostartEntryPath()).isFile()) return false;
   // A session manager switches an entry off by marking it hidden.
   return entry.value("Desktop Entry/Hidden").toString() != "true";
 }
 
-bool SetAutostart(bool on, const QString& program, const QString& petFolder) {
+bool WriteAutostartEntry(bool on, const QString& program, const QString& petFolder) {
   const QString path = AutostartEntryPath();
   if (!on) return !QFileInfo::exists(path) || QFile::remove(path);
   if (!QDir().mkpath(QFileInfo(path).path())) return false;
@@ -77,7 +77,7 @@ bool SetAutostart(bool on, const QString& program, const QString& petFolder) {
   return f.commit();
 }
 
-int DisplaySize() {
+int ChosenDisplaySize() {
   const int forced = qEnvironmentVariableIntValue("MOFUPPI_SCALE");
   if (forced >= 1) return forced;
   const int saved = UserSettings().value("display/size").toInt();

@@ -15,14 +15,14 @@ QString PetFolder();
 
 // The XDG autostart entry: its presence is the setting.
 QString AutostartEntryPath();
-bool AutostartOn();
+bool AutostartEntryOn();
 // Writes the entry (starting `program` in `petFolder`, so the session starts the
 // same pet) or removes it. False when the file could not be written or removed.
-bool SetAutostart(bool on, const QString& program, const QString& petFolder);
+bool WriteAutostartEntry(bool on, const QString& program, const QString& petFolder);
 
 // Display size: MOFUPPI_SCALE, else the user's choice (1..3), else what
 // the screen's pixel density asks for.
-int DisplaySize();
+int ChosenDisplaySize();
 void SaveDisplaySize(int size);
 
 }  // namespace mofu

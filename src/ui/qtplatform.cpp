@@ -4,17 +4,21 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QWindow>
 #include <ctime>
+#include <vector>
 
 #include "core/form.h"
 #include "ui/assets.h"
 #include "ui/audio.h"
+#include "ui/desktop.h"
 #include "ui/formwidget.h"
 
 namespace mofu {
@@ -63,10 +67,8 @@ void QtPlatform::Attach(const std::vector<Form*>& windows) {
 FormWidget* QtPlatform::MainWidget() const { return main_ ? widgets_.value(main_) : nullptr; }
 
 void QtPlatform::SetUpTray() {
-  FormWidget* main = MainWidget();
   tray_ = std::make_unique<QSystemTrayIcon>(QApplication::windowIcon());
   tray_->setToolTip("モフっぴ");
-  tray_->setContextMenu(main->PopupMenu());
   connect(tray_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
     if (events && r == QSystemTrayIcon::Trigger) events->TrayClicked();
     if (events && r == QSystemTrayIcon::DoubleClick) events->TrayDoubleClicked();
@@ -74,6 +76,13 @@ void QtPlatform::SetUpTray() {
   });
   // Qt docks the icon later by itself if a tray appears after the start.
   tray_->show();
+  DressMainWindow();
+}
+
+void QtPlatform::DressMainWindow() {
+  if (!main_) return;
+  FormWidget* main = Widget(*main_);
+  tray_->setContextMenu(main->PopupMenu());
   // A desktop pet keeps out of the task bar when its tray icon can find it;
   // with no tray the task-bar button is the only way back to the window.
   if (QSystemTrayIcon::isSystemTrayAvailable()) main->setWindowFlag(Qt::Tool, true);
@@ -294,6 +303,60 @@ void QtPlatform::ShowHelp() {
 
 void QtPlatform::CloseHelp() {
   if (help_) help_->close();
+}
+
+bool QtPlatform::AutostartOn() { return AutostartEntryOn(); }
+
+bool QtPlatform::SetAutostart(bool on) {
+  // The session starts this very program in the pet's folder.
+  return WriteAutostartEntry(on, QCoreApplication::applicationFilePath(), QDir::currentPath());
+}
+
+int QtPlatform::DisplaySize() { return scale_; }
+
+void QtPlatform::SetDisplaySize(int size) {
+  SaveDisplaySize(size);
+  if (size == scale_ || forms_.empty()) return;
+  scale_ = size;
+  // After the click: the menu that asked belongs to a window about to be rebuilt.
+  QTimer::singleShot(0, this, [this] { RebuildWindows(); });
+}
+
+void QtPlatform::RebuildWindows() {
+  // Every window is drawn afresh at the new size: pictures from their SVG, fonts
+  // at their pixel size, so nothing is stretched.
+  std::vector<Form*> shown, onTop;
+  for (Form* f : forms_) {
+    FormWidget* old = widgets_.value(f);
+    if (!old || old->modalLoop) continue;  // unbuilt ones are built at the new size when needed
+    if (old->isVisible()) shown.push_back(f);
+    if (OnTop(*old)) onTop.push_back(f);
+    old->closingForReal = true;
+    old->hide();
+    old->deleteLater();
+    widgets_.remove(f);
+  }
+  DressMainWindow();
+  for (Form* f : onTop) Widget(*f)->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  for (Form* f : shown) {
+    FormWidget* w = Widget(*f);
+    w->adjustSize();
+    QPoint at(f->Left(), f->Top());
+    // A window grown past the screen's edge comes back inside it, close box and all.
+    if (screen) {
+      const QRect room = screen->availableGeometry();
+      at.setX(qMax(room.left(), qMin(at.x(), room.right() + 1 - w->width())));
+      at.setY(qMax(room.top(), qMin(at.y(), room.bottom() + 1 - w->height())));
+    }
+    w->move(at);
+    w->show();
+  }
+  if (help_ && help_->isVisible()) {
+    delete help_;
+    ShowHelp();
+  }
+  if (FormWidget* main = MainWidget(); main && main->isVisible()) main->activateWindow();
 }
 
 }  // namespace mofu

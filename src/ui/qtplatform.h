@@ -61,6 +61,10 @@ class QtPlatform : public QObject, public Platform {
   std::string Clipboard() override;
   void ShowHelp() override;
   void CloseHelp() override;
+  bool AutostartOn() override;
+  bool SetAutostart(bool on) override;
+  int DisplaySize() override;
+  void SetDisplaySize(int size) override;
 
   bool quitRequested = false;
   // The gallery and tests pin the clock.
@@ -73,6 +77,8 @@ class QtPlatform : public QObject, public Platform {
   ShellHooks hooks_;
   // The widget of a form, built the first time it is asked for.
   FormWidget* Widget(const Form& f) const;
+  void DressMainWindow();
+  void RebuildWindows();
   int scale_;
   std::vector<Form*> forms_;
   mutable QHash<const Form*, FormWidget*> widgets_;

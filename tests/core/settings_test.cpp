@@ -150,5 +150,51 @@ TEST(Tray, MinimiseWithoutATrayMinimisesInsteadOfHiding) {
   EXPECT_EQ(f.g.pet.AtWork, 0);  // a visiting friend keeps the pet home
 }
 
+TEST(DesktopSettings, FirstShowMarksWhatTheDesktopHas) {
+  for (int size : {1, 2, 3}) {
+    for (bool autostart : {false, true}) {
+      Fixture f;
+      f.fp.displaySize = size;
+      f.fp.autostart = autostart;
+      f.g.FirstShow();
+      EXPECT_EQ(f.g.form1->C("AutostartMenu").Checked, autostart);
+      for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(f.g.form1->C("SizeMenu" + std::to_string(n)).Checked, n == size) << size << " " << n;
+    }
+  }
+}
+
+TEST(DesktopSettings, AutostartTogglesTheEntryAndNotThePet) {
+  Fixture f;
+  const auto before = f.g.EncodeCurrent();
+  f.g.form1->Click("AutostartMenu");
+  EXPECT_TRUE(f.fp.autostart);
+  EXPECT_TRUE(f.g.form1->C("AutostartMenu").Checked);
+  f.g.form1->Click("AutostartMenu");
+  EXPECT_FALSE(f.fp.autostart);
+  EXPECT_FALSE(f.g.form1->C("AutostartMenu").Checked);
+  EXPECT_TRUE(f.fp.boxes.empty());
+  EXPECT_EQ(f.g.EncodeCurrent(), before);
+}
+
+TEST(DesktopSettings, AnEntryThatCannotBeWrittenIsSaidAndNotMarked) {
+  Fixture f;
+  f.fp.autostartFails = true;
+  f.g.form1->Click("AutostartMenu");
+  ASSERT_EQ(f.fp.boxes.size(), 1u);
+  EXPECT_EQ(f.fp.boxes[0].caption, "モフっぴ");
+  EXPECT_FALSE(f.g.form1->C("AutostartMenu").Checked);
+}
+
+TEST(DesktopSettings, ChoosingASizeMarksOnlyThatOne) {
+  Fixture f;
+  for (int size : {3, 1, 2}) {
+    f.g.form1->Click("SizeMenu" + std::to_string(size));
+    EXPECT_EQ(f.fp.displaySize, size);
+    for (int n = 1; n <= 3; ++n)
+      EXPECT_EQ(f.g.form1->C("SizeMenu" + std::to_string(n)).Checked, n == size) << size << " " << n;
+  }
+}
+
 }  // namespace
 }  // namespace mofu

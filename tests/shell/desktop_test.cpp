@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QVariant>
 #include <QTemporaryDir>
 
 #include "ui/desktop.h"
@@ -61,10 +62,10 @@ TEST(Autostart, TheEntryFileIsTheSetting) {
   ConfigHome home;
   const QString entry = home.dir.filePath("autostart/jp.example.mofuppi.desktop");
   EXPECT_EQ(AutostartEntryPath(), entry);
-  EXPECT_FALSE(AutostartOn());
+  EXPECT_FALSE(AutostartEntryOn());
 
-  ASSERT_TRUE(SetAutostart(true, "/opt/my pet/100%/mofuppi", "/home/u/my pets"));
-  EXPECT_TRUE(AutostartOn());
+  ASSERT_TRUE(WriteAutostartEntry(true, "/opt/my pet/100%/mofuppi", "/home/u/my pets"));
+  EXPECT_TRUE(AutostartEntryOn());
   QFile f(entry);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QString text = QString::fromUtf8(f.readAll());
@@ -74,29 +75,60 @@ TEST(Autostart, TheEntryFileIsTheSetting) {
   EXPECT_TRUE(text.contains("\nType=Application\n")) << text.toStdString();
 
   // Switching on twice leaves one good entry; off removes it, twice is fine.
-  ASSERT_TRUE(SetAutostart(true, "/usr/bin/mofuppi", "/home/u"));
-  EXPECT_TRUE(AutostartOn());
-  ASSERT_TRUE(SetAutostart(false, "", ""));
+  ASSERT_TRUE(WriteAutostartEntry(true, "/usr/bin/mofuppi", "/home/u"));
+  EXPECT_TRUE(AutostartEntryOn());
+  ASSERT_TRUE(WriteAutostartEntry(false, "", ""));
   EXPECT_FALSE(QFileInfo::exists(entry));
-  EXPECT_FALSE(AutostartOn());
-  EXPECT_TRUE(SetAutostart(false, "", ""));
+  EXPECT_FALSE(AutostartEntryOn());
+  EXPECT_TRUE(WriteAutostartEntry(false, "", ""));
 }
 
 TEST(Autostart, AnEntryHiddenByTheSessionCountsAsOff) {
   ConfigHome home;
-  ASSERT_TRUE(SetAutostart(true, "/usr/bin/mofuppi", "/home/u"));
+  ASSERT_TRUE(WriteAutostartEntry(true, "/usr/bin/mofuppi", "/home/u"));
   QFile f(AutostartEntryPath());
   ASSERT_TRUE(f.open(QIODevice::Append));
   f.write("Hidden=true\n");
   f.close();
-  EXPECT_FALSE(AutostartOn());
+  EXPECT_FALSE(AutostartEntryOn());
 }
 
 TEST(Autostart, AFolderThatCannotBeMadeIsReportedNotIgnored) {
   ConfigHome home;
   Touch(home.dir.filePath("autostart"));  // a file where the folder goes
-  EXPECT_FALSE(SetAutostart(true, "/usr/bin/mofuppi", "/home/u"));
-  EXPECT_FALSE(AutostartOn());
+  EXPECT_FALSE(WriteAutostartEntry(true, "/usr/bin/mofuppi", "/home/u"));
+  EXPECT_FALSE(AutostartEntryOn());
+}
+
+TEST(DisplaySize, TheOverrideThenTheKeptChoiceThenTheScreen) {
+  struct Case {
+    const char* what;
+    const char* env;  // MOFUPPI_SCALE, or null
+    QVariant kept;    // the saved choice, or none
+    int want;
+  };
+  const Case cases[] = {
+      {"nothing kept: the screen's density (96 dpi here)", nullptr, QVariant(), 1},
+      {"a kept choice", nullptr, 3, 3},
+      {"a kept choice out of range", nullptr, 7, 1},
+      {"a kept choice that is not a number", nullptr, "big", 1},
+      {"the override wins", "2", 3, 2},
+      {"an override that is not a number is ignored", "x", 3, 3},
+  };
+  QSettings settings(QSettings::IniFormat, QSettings::UserScope, "mofuppi", "mofuppi");
+  for (const Case& c : cases) {
+    if (c.kept.isValid())
+      settings.setValue("display/size", c.kept);
+    else
+      settings.remove("display/size");
+    settings.sync();
+    if (c.env) qputenv("MOFUPPI_SCALE", c.env);
+    EXPECT_EQ(ChosenDisplaySize(), c.want) << c.what;
+    qunsetenv("MOFUPPI_SCALE");
+  }
+  SaveDisplaySize(2);
+  EXPECT_EQ(ChosenDisplaySize(), 2);
+  settings.remove("display/size");
 }
 
 }  // namespace

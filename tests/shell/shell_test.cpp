@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,8 +20,12 @@
 #include "program/tform2.h"
 #include "sim/calendar.h"
 #include "sim/tick.h"
+#include "program/tform1.h"
+#include "program/tform2.h"
+#include "games/study.h"
 #include "state/namecode.h"
 #include "ui/assets.h"
+#include "ui/desktop.h"
 #include "ui/formwidget.h"
 #include "ui/qtplatform.h"
 
@@ -125,6 +130,31 @@ TEST(Shell, DoubleScaleDoublesEveryPosition) {
   EXPECT_EQ(bar->geometry(), QRect(288, 64, 312, 28));
 }
 
+TEST(Shell, ChosenSizeRedrawsEveryWindowAtOnceAndIsKept) {
+  Shell s;
+  s.game->ShowForm(*s.game->form2);
+  s.plat.SyncAll();
+  FormWidget* versionBefore = s.plat.WidgetFor(*s.game->form2);
+  ASSERT_TRUE(versionBefore->isVisible());
+  const QSize version1x = versionBefore->size();
+  for (int size : {3, 2, 1}) {
+    s.game->form1->Click("SizeMenu" + std::to_string(size));
+    QTest::qWait(20);  // the windows are rebuilt after the click's event
+    FormWidget& main = s.Main();
+    EXPECT_EQ(main.scale(), size);
+    EXPECT_EQ(main.ComponentWidget("ProgressBar2")->geometry(), QRect(144 * size, 32 * size, 156 * size, 14 * size));
+    EXPECT_TRUE(main.isVisible()) << size;
+    FormWidget* version = s.plat.WidgetFor(*s.game->form2);
+    EXPECT_TRUE(version->isVisible()) << size;
+    EXPECT_EQ(version->scale(), size);
+    // Hidden windows stay hidden.
+    EXPECT_FALSE(s.plat.WidgetFor(*s.game->study)->isVisible()) << size;
+    EXPECT_EQ(ChosenDisplaySize(), size);
+    EXPECT_TRUE(s.game->form1->C("SizeMenu" + std::to_string(size)).Checked);
+  }
+  EXPECT_EQ(s.plat.WidgetFor(*s.game->form2)->size(), version1x);
+}
+
 TEST(Shell, ClickOnTheClockReachesItsHandler) {
   Shell s;
   auto* hour = qobject_cast<QLabel*>(s.Main().ComponentWidget("Label4"));
@@ -217,5 +247,9 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   mofu::AddAssetRoot(MOFUPPI_TREE_ASSETS);
+  // The display size the tests choose never reaches the user's own settings.
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+  qunsetenv("MOFUPPI_SCALE");
   return RUN_ALL_TESTS();
 }
