@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
@@ -137,6 +138,9 @@ TEST(Shell, ChosenSizeRedrawsEveryWindowAtOnceAndIsKept) {
   FormWidget* versionBefore = s.plat.WidgetFor(*s.game->form2);
   ASSERT_TRUE(versionBefore->isVisible());
   const QSize version1x = versionBefore->size();
+  // Near the screen's corner, so a larger window has to move to stay inside.
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  s.game->form1->SetPosition(room.right() - 320, room.bottom() - 200);
   for (int size : {3, 2, 1}) {
     s.game->form1->Click("SizeMenu" + std::to_string(size));
     QTest::qWait(20);  // the windows are rebuilt after the click's event
@@ -144,6 +148,14 @@ TEST(Shell, ChosenSizeRedrawsEveryWindowAtOnceAndIsKept) {
     EXPECT_EQ(main.scale(), size);
     EXPECT_EQ(main.ComponentWidget("ProgressBar2")->geometry(), QRect(144 * size, 32 * size, 156 * size, 14 * size));
     EXPECT_TRUE(main.isVisible()) << size;
+    EXPECT_GE(main.x(), room.left()) << size;
+    EXPECT_GE(main.y(), room.top()) << size;
+    if (main.width() <= room.width()) {
+      EXPECT_LE(main.x() + main.width() - 1, room.right()) << size;
+    }
+    if (main.height() <= room.height()) {
+      EXPECT_LE(main.y() + main.height() - 1, room.bottom()) << size;
+    }
     FormWidget* version = s.plat.WidgetFor(*s.game->form2);
     EXPECT_TRUE(version->isVisible()) << size;
     EXPECT_EQ(version->scale(), size);
