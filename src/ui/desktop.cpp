@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QSaveFile>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtMath>
@@ -60,18 +60,17 @@ bool WriteAutostartEntry(bool on, const QString& program, const QString& petFold
   if (!QDir().mkpath(QFileInfo(path).path())) return false;
   QSaveFile f(path);
   if (!f.open(QIODevice::WriteOnly)) return false;
-  const QString text = QString(
-                           "[Desktop Entry]\n"
-                           "Type=Application\n"
-                           "Name=Mofuppi\n"
-                           "Name[ja]=モフっぴ\n"
-                           "Comment=Starts the desktop pet with the session\n"
-                           "Comment[ja]=ログインしたらモフっぴを起動します\n"
-                           "Exec=%1\n"
-                           "Path=%2\n"
-                           "Icon=mofuppi\n"
-                           "Terminal=false\n"
-                           "X-GNOME-Autostart-enabled=true\n")
+  const QString text = QString("[Desktop Entry]\n"
+                               "Type=Application\n"
+                               "Name=Mofuppi\n"
+                               "Name[ja]=モフっぴ\n"
+                               "Comment=Starts the desktop pet with the session\n"
+                               "Comment[ja]=ログインしたらモフっぴを起動します\n"
+                               "Exec=%1\n"
+                               "Path=%2\n"
+                               "Icon=mofuppi\n"
+                               "Terminal=false\n"
+                               "X-GNOME-Autostart-enabled=true\n")
                            .arg(ExecValue(program), Escaped(petFolder));
   f.write(text.toUtf8());
   return f.commit();

@@ -1,13 +1,13 @@
 // The pet's folder and the autostart entry, on real files in scratch folders.
+#include "ui/desktop.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <QVariant>
 #include <QTemporaryDir>
-
-#include "ui/desktop.h"
+#include <QVariant>
 
 namespace mofu {
 namespace {
