@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,10 @@ class FakePlatform : public Platform {
 
   bool autostart = false, autostartFails = false;
   int displaySize = 1;
+  // A wrong name is a fault of ours: the test ends with it.
+  void UnknownName(const std::string& form, const std::string& name) override {
+    throw std::logic_error("no component or timer " + name + " in " + form);
+  }
 
   // Sets the clock to a calendar date (month 1..12), with its weekday.
   void At(int year, int month1, int day, int hour, int minute, int second = 0) {

@@ -83,8 +83,7 @@ void ContactSheet(const QString& out, int scale) {
   img = QImage(cols * cell, rowsHeight, QImage::Format_ARGB32);
   img.fill(QColor(0xF4, 0xF1, 0xEA));
   QPainter p(&img);
-  QFont f("IPAPGothic");
-  f.setPixelSize(9 * scale);
+  QFont f = PetFont(9 * scale);
   p.setFont(f);
   for (auto& [n, sz, at] : placed) {
     const QPixmap& pm = pics.Get(n, sz.width(), sz.height(), scale);
@@ -106,8 +105,7 @@ QPixmap Captioned(FormWidget* w, const Form& form, int scale) {
   QPixmap out(client.width(), client.height() + strip);
   out.fill(QColor(0x3A, 0x5F, 0x9E));
   QPainter p(&out);
-  QFont f("IPAPGothic");
-  f.setPixelSize(12 * scale);
+  QFont f = PetFont(12 * scale);
   p.setFont(f);
   p.setPen(Qt::white);
   p.drawText(QRect(6 * scale, 0, client.width(), strip), Qt::AlignVCenter | Qt::AlignLeft,
@@ -143,8 +141,7 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   AddAssetRoot(MOFUPPI_TREE_ASSETS);
-  QFont font("IPAPGothic");
-  font.setPixelSize(12);
+  QFont font = PetFont(12);
   app.setFont(font);
   const QString outDir = argc > 1 ? argv[1] : "gallery";
   QDir().mkpath(outDir + "/windows");

@@ -16,6 +16,7 @@
 
 #include "program/program.h"
 #include "ui/desktop.h"
+#include "ui/assets.h"
 #include "ui/qtplatform.h"
 
 namespace {
@@ -52,8 +53,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName("mofuppi");
   app.setQuitOnLastWindowClosed(false);
-  QFont font("IPAPGothic");
-  font.setPixelSize(12);
+  QFont font = mofu::PetFont(12);
   app.setFont(font);
 
   // One pet at a time. The lock is freed by the kernel if this copy dies.

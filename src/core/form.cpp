@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/platform.h"
+
 namespace mofu {
 
 Form::Form(std::string name, std::string caption, int clientWidth, int clientHeight)
@@ -111,8 +113,18 @@ bool Form::Has(std::string_view name) const { return index_.find(name) != index_
 
 const Component& Form::C(std::string_view name) const {
   auto it = index_.find(name);
-  if (it == index_.end()) throw std::logic_error("no component " + std::string(name) + " in " + name_);
+  if (it == index_.end()) return Unknown(name);
   return components_[it->second];
+}
+
+Component& Form::Unknown(std::string_view name) const {
+  if (!reporter_) throw std::logic_error("no component " + std::string(name) + " in " + name_);
+  reporter_->UnknownName(name_, std::string(name));
+  // Changes to it go nowhere and nothing is drawn for it.
+  scratch_ = Component{};
+  scratch_.Name.assign(name);
+  scratch_.Visible = false;
+  return scratch_;
 }
 
 Component& Form::Mut(std::string_view name) { return const_cast<Component&>(C(name)); }
@@ -202,7 +214,8 @@ void Form::SetTimer(std::string_view name, bool enabled, int interval) {
     ++rev_;
     return;
   }
-  throw std::logic_error("no timer " + std::string(name) + " in " + name_);
+  if (!reporter_) throw std::logic_error("no timer " + std::string(name) + " in " + name_);
+  reporter_->UnknownName(name_, std::string(name));
 }
 
 bool Form::TimerEnabled(std::string_view name) const {

@@ -9,6 +9,8 @@
 
 namespace mofu {
 
+class Platform;
+
 enum class Kind {
   Label,
   Picture,
@@ -123,6 +125,9 @@ class Form {
   bool StaysOffTop = false;  // never joins the top-most layer
   bool Modal = false;  // currently shown modally
   unsigned Rev() const { return rev_; }
+  // Where a wrong component or timer name is reported; the form then works on
+  // a scratch component. Without a platform a wrong name throws.
+  void ReportNamesTo(Platform* platform) { reporter_ = platform; }
 
   // Events, forwarded by the shell. Names are component names.
   virtual void Click(const std::string& component) { (void)component; }
@@ -158,6 +163,9 @@ class Form {
   std::vector<Component> components_;
   std::vector<Timer> timers_;
   std::unordered_map<std::string, size_t, Hash, std::equal_to<>> index_;
+  Platform* reporter_ = nullptr;
+  mutable Component scratch_;
+  Component& Unknown(std::string_view name) const;
 };
 
 }  // namespace mofu

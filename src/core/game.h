@@ -124,6 +124,7 @@ class Game {
   template <class W>
   W* Own(std::unique_ptr<W> window) {
     W* raw = window.get();
+    raw->ReportNamesTo(&plat);
     windows_.push_back(std::move(window));
     return raw;
   }

@@ -85,6 +85,10 @@ class Platform {
   virtual bool SetAutostart(bool on) = 0;
   virtual int DisplaySize() = 0;
   virtual void SetDisplaySize(int size) = 0;
+
+  // A window was asked for a component or timer it does not have: a fault of
+  // ours. Tests fail on it; the program notes it and carries on.
+  virtual void UnknownName(const std::string& form, const std::string& name) = 0;
 };
 
 }  // namespace mofu

@@ -123,22 +123,7 @@ void EndWorkMode(Game& g) {
 // complain keeps the remark it drew.
 int DrawRemark(Game& g) {
   const Pet& p = g.pet;
-  int c;
-  int r = g.Rand(17);
-  if (r <= 10)
-    c = 1;
-  else if (r == 11)
-    c = 10 + g.Rand(10);
-  else if (r == 12)
-    c = 20 + g.Rand(10);
-  else if (r == 13)
-    c = 50 + g.Rand(9);
-  else if (r == 14)
-    c = 250 + g.Rand(10);
-  else if (r == 15)
-    c = 400 + g.Rand(10);
-  else
-    c = 500 + g.Rand(10);
+  int c = RemarkForDraw(g, g.Rand(kRemarkDraws));
   if (p.Fullness <= 5 && g.Rand(5) <= 1) c = p.Fullness <= 3 ? 30 + g.Rand(3) : 30;
   return c;
 }

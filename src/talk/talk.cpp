@@ -14,26 +14,18 @@ namespace {
 // The silent codes that close a sequence never count as an ignored question.
 bool ExemptSilent(int c) { return (c >= 195 && c <= 199) || c == 417; }
 
+struct RemarkRange {
+  int first, count;
+};
+
+// Draws 11..16 of rand() % 17, in order; 50..58 leaves out 59, the castle.
+constexpr RemarkRange kRemarkRanges[6] = {{10, 10}, {20, 10}, {50, 9}, {250, 10}, {400, 10}, {500, 10}};
+
 int ChooseRemark(Game& g) {
   Pet& p = g.pet;
-  int c = 0;
-  int r = g.Rand(17);
-  if (r <= 10) {
-    c = 1;
-    if (p.Insomnia != 0 && g.Rand(9) == 5) c = 64 + g.Rand(5);
-  } else if (r == 11) {
-    c = 10 + g.Rand(10);
-  } else if (r == 12) {
-    c = 20 + g.Rand(10);
-  } else if (r == 13) {
-    c = 50 + g.Rand(9);
-  } else if (r == 14) {
-    c = 250 + g.Rand(10);
-  } else if (r == 15) {
-    c = 400 + g.Rand(10);
-  } else {
-    c = 500 + g.Rand(10);
-  }
+  const int r = g.Rand(kRemarkDraws);
+  int c = RemarkForDraw(g, r);
+  if (r <= 10 && p.Insomnia != 0 && g.Rand(9) == 5) c = 64 + g.Rand(5);
   if (p.Fullness <= 5) {
     int d = g.Rand(5);
     if (d <= 1)
@@ -64,6 +56,12 @@ void Answer(Game& g, int code) {
 }
 
 }  // namespace
+
+int RemarkForDraw(Game& g, int draw) {
+  if (draw <= 10) return 1;
+  const RemarkRange& range = kRemarkRanges[draw - 11];
+  return range.first + g.Rand(range.count);
+}
 
 void Talk(Game& g) {
   Pet& p = g.pet;

@@ -29,6 +29,11 @@ void Ask(Game& g, std::string_view text, int yesCode, int noCode, int silentCode
 void AskYesOnly(Game& g, std::string_view text, int yesCode, int noCode, int silentCode);
 // Raises (amount >= 0) or lowers a parameter and shows the notice.
 void ChangeParam(Game& g, ParamKind kind, int amount);
+// A remark of its own: `draw` = rand() % kRemarkDraws picks idle chatter (0..10,
+// code 1) or one of six ranges of remarks and questions, drawn within.
+constexpr int kRemarkDraws = 17;
+int RemarkForDraw(Game& g, int draw);
+
 // The idle step, once per tick.
 void TalkTick(Game& g);
 

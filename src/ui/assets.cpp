@@ -100,9 +100,7 @@ const QPixmap& PictureCache::Get(const QString& name, int width, int height, qre
   if (!drawn) {
     p.setPen(QPen(QColor(0x99, 0x99, 0x99), 1));
     p.drawRect(QRectF(0.5, 0.5, pm.width() - 1, pm.height() - 1));
-    QFont f("IPAPGothic");
-    f.setPixelSize(qMax(6, qRound(8 * scale)));
-    p.setFont(f);
+    p.setFont(PetFont(qMax(6, qRound(8 * scale))));
     p.drawText(pm.rect().adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextWrapAnywhere, name);
   }
   p.end();
@@ -127,6 +125,12 @@ int PictureCache::Preload(qreal scale) {
 PictureCache& Pictures() {
   static PictureCache cache;
   return cache;
+}
+
+QFont PetFont(int pixelSize) {
+  QFont f("IPAPGothic");
+  f.setPixelSize(pixelSize);
+  return f;
 }
 
 }  // namespace mofu

@@ -1,5 +1,6 @@
 #pragma once
 // Files by plain name: the working directory first, then the data folders.
+#include <QFont>
 #include <QHash>
 #include <QPixmap>
 #include <QString>
@@ -34,5 +35,8 @@ class PictureCache {
 };
 
 PictureCache& Pictures();
+
+// The font every window, menu and message is drawn in, at a size in pixels.
+QFont PetFont(int pixelSize);
 
 }  // namespace mofu

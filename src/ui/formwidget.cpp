@@ -132,8 +132,7 @@ QRect FormWidget::Geometry(const Component& c) const {
 }
 
 QFont FormWidget::FontFor(const Component& c) const {
-  QFont f("IPAPGothic");
-  f.setPixelSize(c.FontSize * scale_);
+  QFont f = PetFont(c.FontSize * scale_);
   f.setBold(c.Bold);
   return f;
 }
@@ -151,8 +150,7 @@ void FormWidget::Build() {
   layout->setSpacing(0);
   if (form_.HasMenuBar()) {
     menuBar_ = new QMenuBar(this);
-    QFont mf("IPAPGothic");
-    mf.setPixelSize(12 * scale_);
+    QFont mf = PetFont(12 * scale_);
     menuBar_->setFont(mf);
     layout->addWidget(menuBar_);
   }
@@ -161,8 +159,7 @@ void FormWidget::Build() {
   content_->setAutoFillBackground(true);
   layout->addWidget(content_);
   popup_ = new QMenu(this);
-  QFont pf("IPAPGothic");
-  pf.setPixelSize(12 * scale_);
+  QFont pf = PetFont(12 * scale_);
   popup_->setFont(pf);
 
   const auto& comps = form_.Components();

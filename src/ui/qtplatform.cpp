@@ -140,8 +140,7 @@ MsgResult QtPlatform::MessageBox(const std::string& text, const std::string& cap
   QMessageBox box(parent);
   box.setWindowTitle(Q(caption));
   box.setText(Q(text));
-  QFont f("IPAPGothic");
-  f.setPixelSize(12 * scale_);
+  QFont f = PetFont(12 * scale_);
   box.setFont(f);
   switch (icon) {
     case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
@@ -285,8 +284,7 @@ void QtPlatform::ShowHelp() {
     help_->setAttribute(Qt::WA_DeleteOnClose);
     help_->setWindowTitle("モフっぴ ヘルプ");
     help_->setOpenExternalLinks(false);
-    QFont f("IPAPGothic");
-    f.setPixelSize(13 * scale_);
+    QFont f = PetFont(13 * scale_);
     help_->setFont(f);
     help_->resize(520 * scale_, 560 * scale_);
     const QString path = FindAsset("Mofu.hlp");
@@ -357,6 +355,13 @@ void QtPlatform::RebuildWindows() {
     ShowHelp();
   }
   if (FormWidget* main = MainWidget(); main && main->isVisible()) main->activateWindow();
+}
+
+void QtPlatform::UnknownName(const std::string& form, const std::string& name) {
+  const QString key = Q(form) + "/" + Q(name);
+  if (unknownNames_.contains(key)) return;
+  unknownNames_.insert(key);
+  qWarning("mofuppi: %s has no component or timer %s; ignored", form.c_str(), name.c_str());
 }
 
 }  // namespace mofu

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QRandomGenerator>
 #include <QSystemTrayIcon>
 #include <ctime>
@@ -65,6 +66,7 @@ class QtPlatform : public QObject, public Platform {
   bool SetAutostart(bool on) override;
   int DisplaySize() override;
   void SetDisplaySize(int size) override;
+  void UnknownName(const std::string& form, const std::string& name) override;
 
   bool quitRequested = false;
   // The gallery and tests pin the clock.
@@ -87,6 +89,7 @@ class QtPlatform : public QObject, public Platform {
   Audio* audio_ = nullptr;
   std::unique_ptr<QRandomGenerator> rng_;
   QHash<QString, QString> paths_;
+  QSet<QString> unknownNames_;  // reported once each
   std::time_t zoneRead_ = 0;
 };
 

@@ -251,6 +251,30 @@ TEST(Shell, TheClockGivesTheLocalCalendarFields) {
   tzset();
 }
 
+// A wrong component name in a rarely reached branch must not end the
+// program: it is noted once and the window carries on.
+int unknownNameWarnings = 0;
+void CountUnknownNames(QtMsgType, const QMessageLogContext&, const QString& text) {
+  if (text.contains("no component or timer NoSuchLabel")) ++unknownNameWarnings;
+}
+
+TEST(Shell, AWrongComponentNameIsNotedOnceAndIgnored) {
+  Shell s;
+  QtMessageHandler previous = qInstallMessageHandler(CountUnknownNames);
+  unknownNameWarnings = 0;
+  Form& f = *s.game->form1;
+  for (int i = 0; i < 3; ++i) {
+    f.SetCaption("NoSuchLabel", "x");
+    f.Show("NoSuchLabel");
+    EXPECT_FALSE(f.IsVisible("NoSuchLabel"));
+  }
+  f.SetTimer("NoSuchLabel", true);
+  qInstallMessageHandler(previous);
+  EXPECT_EQ(unknownNameWarnings, 1);
+  EXPECT_FALSE(f.Has("NoSuchLabel"));
+  s.plat.SyncAll();
+}
+
 }  // namespace
 }  // namespace mofu
 
