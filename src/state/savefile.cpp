@@ -51,8 +51,9 @@ std::vector<uint8_t> EncodeSave(const Pet& p, const FriendSlots& slots, WindowPo
 
 Decoded DecodeSave(const std::vector<uint8_t>& bytes) {
   Decoded d;
-  // A short file cannot be trusted: reading it would leave part of the pet undefined.
-  if (bytes.size() < static_cast<size_t>(kSaveBytes)) {
+  // A file of any other size is not one this program wrote: a short one would
+  // leave part of the pet undefined, a long one holds something else.
+  if (bytes.size() != static_cast<size_t>(kSaveBytes)) {
     d.Status = DecodeStatus::DataError;
     return d;
   }
@@ -82,13 +83,12 @@ void ApplyRecord(Pet& p, const SaveContents& c) {
   p.DiaryLog = c.Diary;
 }
 
-std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path) {
+std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path, size_t limit) {
   FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return std::nullopt;
-  std::vector<uint8_t> out;
-  uint8_t buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
+  std::vector<uint8_t> out(limit);
+  size_t n = std::fread(out.data(), 1, limit, f);
+  out.resize(n);
   bool err = std::ferror(f);
   std::fclose(f);
   if (err) return std::nullopt;

@@ -52,9 +52,11 @@ Decoded DecodeSave(const std::vector<uint8_t>& bytes);
 // Visitor left at 0, a bedtime past 23 brought back into the day.
 void ApplyRecord(Pet& p, const SaveContents& c);
 
-// File helpers. Writes go to a temporary file that is flushed and renamed
-// over the target, so a crash never leaves a half-written save.
-std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path);
+// File helpers. Reads stop one byte past a save file's size: enough to tell
+// a wrong size, and a huge file (or a device) is never pulled into memory.
+// Writes go to a temporary file that is flushed and renamed over the target,
+// so a crash never leaves a half-written save.
+std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path, size_t limit = kSaveBytes + 1);
 bool WriteAtomically(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
 
 // Writes the save in dir, keeping the previous good file as the backup.

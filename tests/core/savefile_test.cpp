@@ -88,12 +88,14 @@ TEST(SaveCodec, WhichChangesTheCheckCatches) {
   }
 }
 
-TEST(SaveCodec, ShortFileIsADataErrorAndNoFlagIsNoPet) {
-  auto bytes = EncodeSave(SamplePet(), {}, {0, 0});
-  bytes.resize(9215);
-  EXPECT_EQ(DecodeSave(bytes).Status, DecodeStatus::DataError);
-  EXPECT_EQ(DecodeSave({}).Status, DecodeStatus::DataError);
-  auto noPet = EncodeSave(SamplePet(), {}, {0, 0});
+TEST(SaveCodec, AnySizeButExactIsADataErrorAndNoFlagIsNoPet) {
+  const auto good = EncodeSave(SamplePet(), {}, {0, 0});
+  for (size_t size : {size_t{0}, size_t{9215}, size_t{9217}, size_t{18432}}) {
+    auto bytes = good;
+    bytes.resize(size, 0);
+    EXPECT_EQ(DecodeSave(bytes).Status, DecodeStatus::DataError) << size;
+  }
+  auto noPet = good;
   noPet[0] = 0;
   EXPECT_EQ(DecodeSave(noPet).Status, DecodeStatus::NoPet);
 }
@@ -148,6 +150,20 @@ TEST(SaveFile, AtomicWriteKeepsTheLastGoodFileAsBackup) {
   ASSERT_TRUE(WriteAtomically(dir / kSaveName, junk));
   ASSERT_TRUE(WriteSaveFile(dir, b));
   EXPECT_EQ(*ReadBytes(dir / kBackupName), a);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SaveFile, ReadingStopsOneBytePastASaveFile) {
+  auto dir = std::filesystem::temp_directory_path() / "mofu-read-test";
+  std::filesystem::create_directories(dir);
+  auto big = dir / "big.sav";
+  ASSERT_TRUE(WriteAtomically(big, std::vector<uint8_t>(1 << 20, 1)));
+  EXPECT_EQ(ReadBytes(big)->size(), 9217u);
+  // An endless device reads no further either.
+  EXPECT_EQ(ReadBytes("/dev/zero")->size(), 9217u);
+  auto exact = EncodeSave(SamplePet(), {}, {0, 0});
+  ASSERT_TRUE(WriteAtomically(big, exact));
+  EXPECT_EQ(*ReadBytes(big), exact);
   std::filesystem::remove_all(dir);
 }
 

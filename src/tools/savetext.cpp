@@ -1,0 +1,83 @@
+#include "tools/savetext.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "core/sjis.h"
+#include "state/namecode.h"
+
+namespace mofu {
+namespace {
+
+constexpr int kDiaryFullCode = 68;
+
+void Append(std::string& s, const char* fmt, ...) {
+  char buf[256];
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(buf, sizeof buf, fmt, ap);
+  va_end(ap);
+  s += buf;
+}
+
+std::string Letters(const uint8_t* b, size_t n) {
+  std::string s;
+  for (size_t i = 0; i < n && b[i]; ++i) s.push_back(b[i] >= 32 && b[i] < 127 ? static_cast<char>(b[i]) : '?');
+  return s;
+}
+
+}  // namespace
+
+std::string DiaryText(const std::array<uint8_t, kDiaryBytes>& log, int length) {
+  static const char* kWeek[7] = {"日", "月", "火", "水", "木", "金", "土"};
+  std::string s;
+  Append(s, "\n[diary] %d bytes used%s\n", length, length == kDiaryClosed ? " (closed)" : "");
+  if (length < 0 || length > kDiaryBytes) length = kDiaryBytes;
+  for (int i = 0; i + 2 < length; i += 3) {
+    uint8_t a = log[i], b = log[i + 1], c = log[i + 2];
+    if (a & 0x80) {
+      int year = ((a >> 4) & 7) + 1998;
+      Append(s, "  %d(+8n)-%02d-%02d (%s)%s\n", year, (a & 0x0F) + 1, b, kWeek[(c >> 4) % 7], (c & 0x0F) ? " rain" : "");
+    } else {
+      Append(s, "      %02d:%02d  event %d\n", a, b, c);
+      // The full mark closes the log; the bytes after it were never written.
+      if (c == kDiaryFullCode) break;
+    }
+  }
+  return s;
+}
+
+SaveText DescribeSave(const std::vector<uint8_t>& bytes) {
+  SaveText t;
+  if (bytes.size() != static_cast<size_t>(kSaveBytes)) {
+    // The reader stops one byte past the right size, so a long file only says "longer".
+    if (bytes.size() > static_cast<size_t>(kSaveBytes))
+      Append(t.Error, "is longer than %d bytes; a save file has exactly %d", kSaveBytes, kSaveBytes);
+    else
+      Append(t.Error, "is %zu bytes; a save file has exactly %d", bytes.size(), kSaveBytes);
+    return t;
+  }
+  Decoded d = DecodeSave(bytes);
+  if (d.Status == DecodeStatus::NoPet) {
+    t.Error = "holds no pet (validity flag is not 1)";
+    return t;
+  }
+  const SaveContents& c = d.Contents;
+  auto name = FromSjis(DecodeNameBytes(c.NameCode));
+  std::string& s = t.Out;
+  s += "[header]\n";
+  Append(s, "  name      %s\n", name ? name->c_str() : "(not Shift_JIS)");
+  Append(s, "  password  %s\n", NameCodeText(c.NameCode).c_str());
+  for (int i = 0; i < 3; ++i) Append(s, "  slot %d    %s\n", i + 1, Letters(c.Slots[i].data(), 64).c_str());
+  s += "\n[record]\n";
+  for (int n = 0; n < kFieldWords; ++n) Append(s, "  %3d %-22s %d\n", n, kWordNames[n], c.Words[n]);
+  Append(s, "  252 %-22s %d\n  253 %-22s 0x%08X\n  254 %-22s %d\n  255 %-22s %d\n", "FormatMark", c.Words[252],
+         "Checksum", static_cast<uint32_t>(c.Words[253]), "WindowLeft", c.Words[254], "WindowTop", c.Words[255]);
+  s += DiaryText(c.Diary, c.Words[85]);
+  if (d.Status == DecodeStatus::DataError)
+    t.Error = NameCheckOk(c.NameCode) ? "fails the data check (record checksum does not match)"
+                                      : "fails the data check (name check letter does not match)";
+  return t;
+}
+
+}  // namespace mofu
