@@ -39,14 +39,13 @@ bool ValidStamp(int year, int month, int day, int hour, int minute) {
          day <= MonthLength(year, month) && hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59;
 }
 
-// Lowers a parameter by one without pushing it below its floor; true when
-// the floor stopped it (the hunger then bites the next one). A value that is
-// already below the floor is left where it is.
+// Lowers a parameter by one; a value that falls below its floor is set back
+// to the floor (one already below is lifted to it) and the hunger then bites
+// the next one.
 bool Lower(int32_t& v, int floor) {
-  if (v > floor) {
-    v -= 1;
-    return false;
-  }
+  v -= 1;
+  if (v >= floor) return false;
+  v = floor;
   return true;
 }
 

@@ -206,8 +206,10 @@ TEST_F(CatchUpTest, HungerCostsParametersInAChain) {
       {60, 15, 30, 50, 50, 15, 29, 49, 50, 60},
       {60, 15, 30, 5, 50, 15, 29, 5, 49, 60},
       {60, 15, 20, 5, 5, 15, 20, 5, 5, 59},
-      // Already below a floor: hunger never lifts a value back up to it.
-      {60, 10, 12, 50, 50, 10, 12, 49, 50, 60},
+      // Already below a floor: the decrease ends at the floor and the chain goes on.
+      {60, 10, 12, 50, 50, 15, 20, 49, 50, 60},
+      {40, 3, 10, 2, 50, 5, 20, 5, 49, 40},
+      {40, 50, 30, 6, 50, 50, 29, 5, 50, 40},
   };
   for (const Case& c : cases) {
     FakePlatform fp2;
@@ -614,6 +616,114 @@ TEST_F(CatchUpTest, AJourneyGoesOnThroughTheReplayAsItWouldLive) {
     // Under way the start-up greeting has the last word; at the end, the journey.
     if (c.journey == 0) EXPECT_EQ(live.form1->Text("Label3"), replay.form1->Text("Label3")) << c.name;
     EXPECT_EQ(live.form1->IsVisible("MesNextButton"), replay.form1->IsVisible("MesNextButton")) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace mofu
+
+namespace mofu {
+namespace {
+
+// Absences worked out by hand, minute by minute, so that a fault shared by
+// both walks of the replay still shows. Every field is spelled out.
+struct HandCase {
+  const char* name;
+  Pet before, after;
+  int saved[5], now[5];  // year, month 1..12, day, hour, minute
+  std::vector<int> draws;
+  std::vector<uint8_t> diary;
+  const char* greeting;
+};
+
+HandCase OutBackWalkAndBed() {
+  // Monday 2026-06-15, home at noon; the program is started again at 22:30.
+  Pet b;
+  b.SaveYear = 126, b.SaveMonth = 5, b.SaveDay = 15, b.SaveHour = 12, b.SaveMinute = 0, b.SaveWeekday = 1;
+  b.BirthYear = 126, b.BirthMonth = 5, b.BirthDay = 3, b.DayCount = 12;
+  b.BedHour = 22, b.BedMinute = 10, b.WakeHour = 7, b.WakeMinute = 20;
+  b.OutHour = 13, b.OutMinute = 0, b.BackHour = 15, b.BackMinute = 0;
+  b.NightOutMinute = 5, b.NightBackMinute = 40;
+  b.VisitHour = 17, b.VisitMinute = 40, b.TodayVisitor = 3;
+  b.RainToday = 0, b.RainTomorrow = 1, b.WeatherHour = 16, b.WeatherMinute = 20;
+  b.Nakayoshi = 30, b.Kashikosa = 40, b.Stamina = 8, b.Power = 12, b.Weight = 22;
+  b.Fullness = 4, b.PocketMoney = 2, b.PlayCount = 3, b.FlowerAsked = 1, b.FlowerStage = 1;
+  b.FoodChoice = 2, b.LastFood = 1, b.CardPace = 20, b.WeeklyPick = 4, b.DaysSinceStart = 1;
+  b.DiaryLog.fill(0xFF);
+
+  Pet a = b;
+  a.PlayCount = 0;         // reset at every half hour
+  a.Fullness = 0;          // 3 2 1 0 at 13..16, then hungry from 17:00
+  a.Weight = 20;           // 21 at 17, 20 at 18, held at its floor after
+  a.Stamina = 5;           // 7 6 5 at 17..19; at its floor from 20:00 on
+  a.Nakayoshi = 27;        // 29 28 27 at 20..22, once stamina is at its floor
+  a.RainToday = 1;         // 16:20
+  a.FlowerAsked = 0;       // 18:00
+  a.Whereabouts = 2;       // out 13:00, back 15:00, walk 21:05..21:40, bed 22:10
+  a.VisitHour = 23;        // 17:40 -> 18:25 -> 19:29 -> 20:20 -> 21:30 -> 22:22 -> 23:24
+  a.VisitMinute = 24;
+  a.DiaryLength = 18;
+  a.DiaryToday = 5;
+  a.DayWaterings = a.NightWaterings = 1;  // a rainy day waters the flower
+  return {"out, back, the evening walk and bed",
+          b,
+          a,
+          {2026, 6, 15, 12, 0},
+          {2026, 6, 15, 22, 30},
+          {5, 9, 0, 10, 2, 4},
+          {0xC5, 15, 0x11,  // header: (126-98)&7, June; Monday, tomorrow's rain
+           13, 0, 2, 15, 0, 3, 21, 5, 4, 21, 40, 50, 22, 10, 46},
+          "       ―――　おやすみなさい　―――\n―――　あしたは７時すぎにおきます　―――"};
+}
+
+HandCase AsleepIntoTheNewYear() {
+  // Thursday 2026-12-31, home at 23:00; started again at 2:15 on New Year's Day.
+  Pet b;
+  b.SaveYear = 126, b.SaveMonth = 11, b.SaveDay = 31, b.SaveHour = 23, b.SaveMinute = 0, b.SaveWeekday = 4;
+  b.DayCount = 40;
+  b.BedHour = 23, b.BedMinute = 30, b.WakeHour = 7, b.WakeMinute = 0;
+  b.OutHour = b.BackHour = -1, b.NightOutMinute = b.NightBackMinute = -1, b.VisitHour = -1;
+  b.WeatherHour = 4, b.WeatherMinute = 0, b.RainTomorrow = 0;
+  b.Nakayoshi = 16, b.Kashikosa = 60, b.Stamina = 30, b.Power = 30, b.Weight = 25;
+  b.Fullness = 1, b.PocketMoney = 0, b.DiaryToday = 0;
+  b.DiaryLog.fill(0xFF);
+
+  Pet a = b;
+  a.Whereabouts = 2;
+  a.Fullness = 0;    // 0:00
+  a.Nakayoshi = 15;  // 1:00; at 2:00 it would fall below 15 and stays there,
+  a.Weight = 24;     // so weight and stamina pay
+  a.Stamina = 29;
+  a.DiaryLength = 6;
+  a.DiaryToday = 0;  // midnight
+  return {"asleep into the new year", b, a, {2026, 12, 31, 23, 0}, {2027, 1, 1, 2, 15}, {},
+          {0xCB, 31, 0x40, 23, 30, 46},
+          "       ―――　おやすみなさい　―――\n―――　きょうは７時すぎにおきます　―――"};
+}
+
+TEST(CatchUpByHand, TheRecordComesOutAsWorkedOut) {
+  for (const HandCase& c : {OutBackWalkAndBed(), AsleepIntoTheNewYear()}) {
+    for (ReplayWalk walk : {ReplayWalk::SkipQuietMinutes, ReplayWalk::EveryMinute}) {
+      SCOPED_TRACE(c.name);
+      FakePlatform fp;
+      Game g(fp);
+      g.pet = c.before;
+      g.pet.StartupState = 2;
+      fp.At(c.now[0], c.now[1], c.now[2], c.now[3], c.now[4]);
+      g.ReadClock();
+      g.pet.Night = (c.now[3] >= 18 || c.now[3] <= 5) ? 1 : 0;
+      fp.draws.assign(c.draws.begin(), c.draws.end());
+      CatchUp(g, walk);
+      EXPECT_EQ(fp.randCalls, static_cast<int>(c.draws.size()));
+
+      Pet want = c.after;
+      std::copy(c.diary.begin(), c.diary.end(), want.DiaryLog.begin());
+      const auto got = g.EncodeCurrent();
+      const auto expected = EncodeSave(want, {}, WindowPos{g.form1->Left(), g.form1->Top()});
+      for (int n = 0; n < kFieldWords; ++n) EXPECT_EQ(g.pet.Word(n), want.Word(n)) << kWordNames[n];
+      EXPECT_EQ(got, expected);
+      EXPECT_EQ(g.form1->Text("Label3"), c.greeting);
+    }
   }
 }
 
