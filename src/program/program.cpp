@@ -16,6 +16,7 @@
 #include "sim/calendar.h"
 #include "sim/tick.h"
 #include "state/diary.h"
+#include "state/lifeclock.h"
 #include "talk/meals.h"
 #include "talk/routes.h"
 #include "talk/speech.h"
@@ -149,12 +150,7 @@ bool Program::MainCloseQuery() {
 namespace {
 void StampSaveTime(Game& g) {
   ClockFields now = g.plat.Now();
-  g.pet.SaveYear = now.Year;
-  g.pet.SaveMonth = now.Month;
-  g.pet.SaveDay = now.Day;
-  g.pet.SaveWeekday = now.Weekday;
-  g.pet.SaveHour = g.pet.Hour;
-  g.pet.SaveMinute = g.pet.Minute;
+  mofu::StampSaveTime(g.pet, MinuteOf(now.Year, now.Month, now.Day, now.Hour, now.Minute));
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "talk/meals.h"
 #include "sim/calendar.h"
+#include "state/lifeclock.h"
 #include "talk/speech.h"
 #include "talk/talk.h"
 #include "world/journey.h"
@@ -11,33 +12,6 @@
 namespace mofu {
 
 namespace {
-
-bool LeapYear(int year1900) {
-  const int y = year1900 + 1900;
-  return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
-}
-
-int MonthLength(int year1900, int month) {
-  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 1 && LeapYear(year1900) ? 29 : kDays[month];
-}
-
-// Days since 1970-01-01 of a proleptic Gregorian date.
-long long DaysFromCivil(long long y, int m, int d) {
-  y -= m <= 2;
-  const long long era = (y >= 0 ? y : y - 399) / 400;
-  const long long yoe = y - era * 400;
-  const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-// A stamp the replay can start from: a hand-edited or damaged save must not
-// send the calendar walk out of its tables.
-bool ValidStamp(int year, int month, int day, int hour, int minute) {
-  return year >= 0 && year <= 1100 && month >= 0 && month <= 11 && day >= 1 &&
-         day <= MonthLength(year, month) && hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59;
-}
 
 // Lowers a parameter by one; a value that falls below its floor is set back
 // to the floor (one already below is lifted to it) and the hunger then bites
@@ -51,17 +25,20 @@ bool Lower(int32_t& v, int floor) {
 
 class Replay {
  public:
-  explicit Replay(Game& g)
+  // Starts at `from`, the last minute already lived.
+  Replay(Game& g, const CalendarStamp& from)
       : g_(g),
         p_(g.pet),
         f_(*g.form1),
-        year_(p_.SaveYear),
-        month_(p_.SaveMonth),
-        day_(p_.SaveDay),
-        hour_(p_.SaveHour),
-        minute_(p_.SaveMinute),
+        year_(from.Year),
+        month_(from.Month),
+        day_(from.Day),
+        hour_(from.Hour),
+        minute_(from.Minute),
         monthLength_(MonthLength(year_, month_)),
-        next_(NextShowing(g)) {}
+        next_(NextShowing(g)) {
+    p_.Weekday = from.Weekday;
+  }
 
   int SimDays() const { return simDays_; }
 
@@ -296,38 +273,70 @@ void Greet(Game& g, int simDays) {
 
 long long MinutesBetween(int year1, int month1, int day1, int hour1, int minute1, int year2, int month2, int day2,
                          int hour2, int minute2) {
-  const long long d1 = DaysFromCivil(year1 + 1900LL, month1 + 1, day1);
-  const long long d2 = DaysFromCivil(year2 + 1900LL, month2 + 1, day2);
-  return (d2 - d1) * 1440 + (hour2 * 60 + minute2) - (hour1 * 60 + minute1);
+  return MinuteOf(year2, month2, day2, hour2, minute2) - MinuteOf(year1, month1, day1, hour1, minute1);
 }
 
 void CatchUp(Game& g, ReplayWalk walk) {
   Pet& p = g.pet;
   // Now is the clock as read when the pet was loaded.
   const int year = p.Year, month = p.Month, day = p.Day, hour = p.Hour, minute = p.Minute, weekday = p.Weekday;
+  const long long now = MinuteOf(year, month, day, hour, minute);
+  const bool stampOk = ValidStamp(p.SaveYear, p.SaveMonth, p.SaveDay, p.SaveHour, p.SaveMinute);
+  const long long saved = stampOk ? MinuteOf(p.SaveYear, p.SaveMonth, p.SaveDay, p.SaveHour, p.SaveMinute) : now;
   int simDays = 0;
   // The clock set back (a save from the future) or a save stamp that is no
   // date at all: the pet resumes as saved.
-  if (!p.NoCatchUp && ValidStamp(p.SaveYear, p.SaveMonth, p.SaveDay, p.SaveHour, p.SaveMinute) &&
-      ValidStamp(year, month, day, hour, minute)) {
-    const long long gap = MinutesBetween(p.SaveYear, p.SaveMonth, p.SaveDay, p.SaveHour, p.SaveMinute, year,
-                                         month, day, hour, minute);
-    if (gap > 0) {
-      p.Weekday = p.SaveWeekday;
-      Replay replay(g);
-      g.CatchingUp = true;
-      replay.Run(gap, walk);
-      g.CatchingUp = false;
-      simDays = replay.SimDays();
-      p.Year = year;
-      p.Month = month;
-      p.Day = day;
-      p.Hour = hour;
-      p.Minute = minute;
-      p.Weekday = weekday;
-    }
+  if (!p.NoCatchUp && stampOk && ValidStamp(year, month, day, hour, minute) && now > saved) {
+    Replay replay(g, CalendarStamp{p.SaveYear, p.SaveMonth, p.SaveDay, p.SaveWeekday, p.SaveHour, p.SaveMinute});
+    g.CatchingUp = true;
+    replay.Run(now - saved, walk);
+    g.CatchingUp = false;
+    simDays = replay.SimDays();
+    p.Year = year;
+    p.Month = month;
+    p.Day = day;
+    p.Hour = hour;
+    p.Minute = minute;
+    p.Weekday = weekday;
   }
+  // A clock behind the save does not take back the time already lived.
+  p.LivedUntil = now > saved ? now : saved;
   Greet(g, simDays);
+}
+
+ClockStep CatchUpSkippedMinutes(Game& g, long long now) {
+  Pet& p = g.pet;
+  // Set back, the clock has to pass the last minute lived, which the tick
+  // before the set-back has lived already.
+  if (p.LivedUntil >= 0 && (now < p.LivedUntil || (now == p.LivedUntil && p.ClockSetBack))) {
+    p.ClockSetBack = true;
+    return ClockStep::Behind;
+  }
+  p.ClockSetBack = false;
+  if (p.LivedUntil < 0 || now <= p.LivedUntil + 1) {
+    p.LivedUntil = now;
+    return ClockStep::Live;
+  }
+  const long long from = p.LivedUntil;
+  p.LivedUntil = now;
+  // The battle counts its own lines; the minutes it slept through are gone.
+  if (p.Paused != 0) return ClockStep::Live;
+  const int hour = p.Hour, minute = p.Minute, second = p.Second;
+  Replay replay(g, StampOf(from));
+  g.CatchingUp = true;
+  replay.Run(now - from - 1, ReplayWalk::SkipQuietMinutes);
+  g.CatchingUp = false;
+  const CalendarStamp n = StampOf(now);
+  p.Year = n.Year;
+  p.Month = n.Month;
+  p.Day = n.Day;
+  p.Weekday = n.Weekday;
+  p.Hour = hour;
+  p.Minute = minute;
+  p.Second = second;
+  // The minute before now is lived; the tick lives now itself.
+  p.ShownHour = StampOf(now - 1).Hour;
+  return ClockStep::Replayed;
 }
 
 }  // namespace mofu

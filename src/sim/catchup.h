@@ -11,6 +11,20 @@ enum class ReplayWalk { SkipQuietMinutes, EveryMinute };
 // Replays the time since the save (unless NoCatchUp) and greets.
 void CatchUp(Game& g, ReplayWalk walk = ReplayWalk::SkipQuietMinutes);
 
+// What a running tick finds on the clock, measured from the latest minute
+// the pet has lived.
+enum class ClockStep {
+  Live,      // the same minute or the next one: the tick lives it
+  Replayed,  // it had jumped forward: the skipped minutes were lived
+  Behind,    // it was set back: that time is lived already; the day waits
+};
+
+// While running: when the clock has jumped forward by more than a minute
+// (a suspend and resume, a corrected clock), lives the skipped minutes up to
+// the one before `now` (minutes since 1970) as the start-up replay does,
+// without its greeting; the tick then lives `now` itself.
+ClockStep CatchUpSkippedMinutes(Game& g, long long now);
+
 // Minutes from one calendar stamp to another (month 0..11, year since 1900);
 // negative when the second is earlier.
 long long MinutesBetween(int year1, int month1, int day1, int hour1, int minute1, int year2, int month2,

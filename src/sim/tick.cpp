@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "sim/calendar.h"
 #include "sim/catchup.h"
+#include "state/lifeclock.h"
 #include "exchange/nameinput.h"
 #include "games/cards.h"
 #include "games/running.h"
@@ -151,33 +152,35 @@ void DayReturn(Game& g) {
   ShowCareBar(g);
 }
 
-// Returns false when the tick ends here.
-bool DailySchedule(Game& g) {
+// Returns false when the tick ends here. Without `timed` (the clock is set
+// back over time already lived) no drawn time comes due; what holds the
+// tick back still does.
+bool DailySchedule(Game& g, bool timed) {
   Pet& p = g.pet;
+  auto due = [&](int hour, int minute) { return timed && At(p, hour, minute); };
   const bool next = NextShowing(g);
-  if (At(p, p.BedHour, p.BedMinute) && !next) Bedtime(g);
+  if (due(p.BedHour, p.BedMinute) && !next) Bedtime(g);
   if (p.FriendArrival != 0) {  // a friend's pet's visit runs its own steps
     FriendPetStep(g);
     return false;
   }
-  if (p.Hour == 21 && p.Minute == p.NightOutMinute && !NextShowing(g) && p.Whereabouts == kHome)
-    Departure(g, 4, kWalk, 82);
-  if (At(p, p.OutHour, p.OutMinute) && !NextShowing(g) && p.Whereabouts == kHome) Departure(g, 2, kOuting, 80);
+  if (due(21, p.NightOutMinute) && !NextShowing(g) && p.Whereabouts == kHome) Departure(g, 4, kWalk, 82);
+  if (due(p.OutHour, p.OutMinute) && !NextShowing(g) && p.Whereabouts == kHome) Departure(g, 2, kOuting, 80);
   if (p.StudyOpen || p.CardsOpen || p.ExerciseOpen) {
     if (p.StudyOpen) Say(g, "　　　　　　　　　　―――　勉強中　―――");
     if (p.CardsOpen) Say(g, "　　　　　　―――　あそんでいます　―――");
     if (p.ExerciseOpen) Say(g, "　　　　　　―――  うんどうちゅう　―――");
     return false;
   }
-  if (At(p, p.WakeHour, p.WakeMinute)) {
+  if (due(p.WakeHour, p.WakeMinute)) {
     if (p.Whereabouts == kAsleep)
       WakeUp(g);
     else if (NextShowing(g))
       NewDay(g);
   }
   if (NextShowing(g)) return false;
-  if (p.Hour == 21 && p.Minute == p.NightBackMinute && p.Whereabouts == kWalk) NightReturn(g);
-  if (At(p, p.BackHour, p.BackMinute) && p.Whereabouts == kOuting) DayReturn(g);
+  if (due(21, p.NightBackMinute) && p.Whereabouts == kWalk) NightReturn(g);
+  if (due(p.BackHour, p.BackMinute) && p.Whereabouts == kOuting) DayReturn(g);
   return true;
 }
 
@@ -217,6 +220,33 @@ void PrankDayStep(Game& g) {
     p.Impostor = p.Whereabouts == kOuting ? 1 : 0;
     p.PrankDay = 0;
   }
+}
+
+// After the skipped minutes were lived: the clock, the flower and the buttons
+// show where the pet is now, and he says where he went, as the tick would
+// have had it watched him go.
+void AfterSkippedMinutes(Game& g, int wasWhereabouts) {
+  Pet& p = g.pet;
+  Form& f = *g.form1;
+  f.SetCaption("Label4", std::to_string(p.Clock12 ? p.Hour % 12 : p.Hour));
+  f.SetCaption("AmPm", p.Hour < 12 ? "AM" : "PM");
+  ShowFlower(g);
+  if (p.Whereabouts == wasWhereabouts || p.Journey != 0) return;
+  if (p.Whereabouts != kHome) CloseOpenMiniGame(g);
+  if (p.AtWork) return;
+  HideAnswers(g);
+  p.IdleCountdown = 30;
+  p.QuestionOpen = false;
+  if (p.Whereabouts == kHome) {
+    RestoreCareBar(g);
+    ShowWakeButton(g, false);
+    Say(g, wasWhereabouts == kAsleep ? "おはようございます。" : "ただいま！");
+    return;
+  }
+  HideCareBar(g);
+  ShowWorkButton(g, true);
+  ShowWakeButton(g, p.Whereabouts == kAsleep);
+  SayCode(g, p.Whereabouts == kOuting ? 80 : p.Whereabouts == kAsleep ? 81 : 82);
 }
 
 }  // namespace
@@ -323,6 +353,12 @@ void Timer1Timer(Game& g) {
   p.Second = now.Second;
   p.Minute = now.Minute;
   p.Hour = now.Hour;
+  const int wasWhereabouts = p.Whereabouts;
+  const ClockStep step = CatchUpSkippedMinutes(g, MinuteOf(now.Year, now.Month, now.Day, now.Hour, now.Minute));
+  if (step == ClockStep::Replayed) AfterSkippedMinutes(g, wasWhereabouts);
+  // With the clock set back the pet's day waits for it to pass the time he
+  // has already lived.
+  const bool lived = step == ClockStep::Behind;
 
   if (p.Second == 0 && (p.Minute == 0 || p.Minute == 30)) p.PlayCount = 0;
   if (p.Paused != 0) return;
@@ -343,12 +379,12 @@ void Timer1Timer(Game& g) {
     if (p.Whereabouts == kHome) SwapLesson(g, !p.AtWork);
   }
 
-  if (At(p, p.WeatherHour, p.WeatherMinute) && p.Second == 0) p.RainToday = p.RainTomorrow;
+  if (!lived && At(p, p.WeatherHour, p.WeatherMinute) && p.Second == 0) p.RainToday = p.RainTomorrow;
 
   if (p.Hour != p.ShownHour) {
     p.ShownHour = p.Hour;
     f.SetCaption("Label4", std::to_string(p.Clock12 ? p.Hour % 12 : p.Hour));
-    if (p.Fullness >= 1) p.Fullness -= 1;
+    if (p.Fullness >= 1 && !lived) p.Fullness -= 1;
     if (p.Hour == 0) {
       f.SetCaption("AmPm", "AM");
       p.DiaryToday = 0;
@@ -379,12 +415,12 @@ void Timer1Timer(Game& g) {
   if (f.IsVisible("KurabePanel")) return;
 
   if (p.Journey == 0 && p.FriendTrip == 0) {
-    if (!DailySchedule(g)) return;
+    if (!DailySchedule(g, !lived)) return;
   }
 
   if (p.Visitor != 0)
     VisitStep(g);
-  else if (At(p, p.VisitHour, p.VisitMinute))
+  else if (!lived && At(p, p.VisitHour, p.VisitMinute))
     StartVisit(g, p.TodayVisitor);
   if (p.Visitor >= 1) PlaceFriendWindow(g);
 

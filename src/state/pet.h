@@ -88,6 +88,10 @@ struct Pet {
   int AnimPhase = 0;
   int StartupState = kStartNewPet;
   int InTray = 0;
+  // The latest minute the pet has lived through (minutes since 1970, local
+  // time); -1 until the first tick. A clock jump is measured from it.
+  long long LivedUntil = -1;
+  bool ClockSetBack = false;  // until the clock has passed LivedUntil again
   std::array<uint8_t, kNameCodeBytes> NameCode{};
   std::string UserName;  // UTF-8
   std::array<uint8_t, kDiaryBytes> DiaryLog{};

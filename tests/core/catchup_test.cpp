@@ -706,7 +706,7 @@ TEST(CatchUpByHand, TheRecordComesOutAsWorkedOut) {
     for (ReplayWalk walk : {ReplayWalk::SkipQuietMinutes, ReplayWalk::EveryMinute}) {
       SCOPED_TRACE(c.name);
       FakePlatform fp;
-      Game g(fp);
+      Program g(fp);
       g.pet = c.before;
       g.pet.StartupState = 2;
       fp.At(c.now[0], c.now[1], c.now[2], c.now[3], c.now[4]);

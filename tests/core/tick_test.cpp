@@ -12,6 +12,7 @@
 #include "diary_codes.h"
 #include "fake_platform.h"
 #include "sim/tick.h"
+#include "state/lifeclock.h"
 #include "talk/speech.h"
 #include "talk/groups.h"
 #include "talk/talk.h"
@@ -48,6 +49,7 @@ class TickTest : public ::testing::Test {
     fp.At(2026, 6, 15, h, m, s);
     p.Hour = h, p.Minute = m;
     p.ShownHour = h, p.ShownMinute = m;
+    p.LivedUntil = MinuteOf(fp.clock.Year, fp.clock.Month, fp.clock.Day, h, m);
     p.Night = (h >= 18 || h <= 5) ? 1 : 0;
     Timer1Timer(g);
   }
