@@ -134,6 +134,7 @@ TEST_F(PrankTest, AWholePrankDayLiveEndsClosable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.impostorCountBefore);
+    p.LivedUntil = -1;  // each case starts its morning afresh, not with the clock set back
     p.ImpostorCount = c.impostorCountBefore;
     p.DayCount = 10 + 11 * c.impostorCountBefore;
     p.Whereabouts = 2;
