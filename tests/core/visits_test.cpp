@@ -179,6 +179,7 @@ TEST_F(VisitTest, FollowUpVisitsAreRescheduled) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    p.LivedUntil = -1;  // each case starts afresh, not with the clock set back
     p.Whereabouts = c.whereabouts;
     p.VisitHour = c.visitHour, p.VisitMinute = 30;
     p.VisitorIndex = 5;
