@@ -12,6 +12,7 @@
 #include "program/settings.h"
 #include "sim/calendar.h"
 #include "sim/tick.h"
+#include "state/lifeclock.h"
 #include "talk/meals.h"
 #include "talk/speech.h"
 #include "talk/talk.h"
@@ -193,6 +194,7 @@ TEST_F(PrankTest, ThePetOffToTheCastleIsNotReplaced) {
   p.Journey = 1;  // set off before 10:00
   p.Whereabouts = kOuting;
   Say(g, "いってきます！");
+  p.LivedUntil = MinuteOf(126, 5, 16, 9, 59);  // the journey's own minutes are not this test's
   TickAt(16, 10, 0);
   EXPECT_EQ(p.PrankDay, 0);
   EXPECT_EQ(Speech(), "いってきます！");
