@@ -15,6 +15,7 @@
 #include "program/tform2.h"
 #include "sim/calendar.h"
 #include "sim/tick.h"
+#include "state/record_ranges.h"
 #include "state/diary.h"
 #include "state/lifeclock.h"
 #include "talk/meals.h"
@@ -216,8 +217,12 @@ void Program::ApplyLoaded(const SaveContents& c) {
   int left = c.Words[254], top = c.Words[255];
   if (left >= s.width) left = s.width - form1->ClientWidth();
   if (top >= s.height) top = s.height - form1->ClientHeight();
+  // A little past the left or top edge is kept; wholly past it, nobody could reach the window.
+  if (left <= -form1->ClientWidth()) left = 0;
+  if (top <= -form1->ClientHeight()) top = 0;
   form1->SetPosition(left, top);
   ApplyRecord(pet, c);
+  KeepInRange(pet);
   // -1 means "home, result not told yet"; only a quiet save taken while つぎへ
   // showed can hold it, and nothing after a restart would clear it.
   if (pet.FriendTrip == -1) pet.FriendTrip = 0;
