@@ -385,16 +385,25 @@ void Timer1Timer(Game& g) {
     p.ShownHour = p.Hour;
     f.SetCaption("Label4", std::to_string(p.Clock12 ? p.Hour % 12 : p.Hour));
     if (p.Fullness >= 1 && !lived) p.Fullness -= 1;
+    // From the hour itself, so that a clock set past noon or midnight shows it too.
+    f.SetCaption("AmPm", p.Hour < 12 ? "AM" : "PM");
     if (p.Hour == 0) {
-      f.SetCaption("AmPm", "AM");
       p.DiaryToday = 0;
       p.Year = now.Year;
       p.Month = now.Month;
       p.Day = now.Day;
       p.Weekday = now.Weekday;
     }
-    if (p.Hour == 12) f.SetCaption("AmPm", "PM");
     if (p.Hour == 5 || p.Hour == 6 || p.Hour == 18 || p.Hour == 22) ShowFlower(g);
+  }
+
+  // A clock set to another day, without passing midnight: the diary starts that day afresh.
+  if (now.Day != p.Day || now.Month != p.Month || now.Year != p.Year) {
+    p.DiaryToday = 0;
+    p.Year = now.Year;
+    p.Month = now.Month;
+    p.Day = now.Day;
+    p.Weekday = now.Weekday;
   }
 
   if (p.Minute != p.ShownMinute) {
