@@ -92,7 +92,9 @@ int main(int argc, char** argv) {
   QObject::connect(&app, &QGuiApplication::commitDataRequest, [&](QSessionManager&) { game.QuietSave(); });
   QTimer autosave;
   QObject::connect(&autosave, &QTimer::timeout, [&] { game.QuietSave(); });
-  autosave.start(10 * 60 * 1000);
+  // Tests that kill the program mid-write ask for a quiet save every few milliseconds.
+  int saveEvery = qEnvironmentVariableIntValue("MOFUPPI_TEST_SAVE_MS");
+  autosave.start(saveEvery > 0 ? saveEvery : 10 * 60 * 1000);
 
   QTimer::singleShot(0, [&] {
     game.FirstShow();

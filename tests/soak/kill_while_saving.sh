@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Kills the running program with SIGKILL at random moments while it saves every
+# few milliseconds, and checks after every kill that the save file, or its
+# backup, still holds the same pet and that the next start loads it.
+# Usage: tests/soak/kill_while_saving.sh BUILD_DIR [KILLS] [SAVE_MS]
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+build="$(cd "${1:-build}" && pwd)"
+kills="${2:-1000}"
+save_ms="${3:-5}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR="$work/xdg"; mkdir -m700 -p "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=offscreen
+export MOFUPPI_TEST_SAVE_MS="$save_ms"
+cd "$work"
+cp "$here/../../bench/fixtures/home.sav" Mofuppi.sav
+
+# What makes the pet this pet: his owner's name and his birthday.
+identity() { "$build/mofuppi-save" "$1" 2>/dev/null | grep -E '^  (name  |  [0-9]+ Birth)' ; }
+want="$(identity Mofuppi.sav)"
+[ -n "$want" ] || { echo "fixture does not load"; exit 1; }
+
+lost=0 torn=0 fromBackup=0 saves=0
+for ((i = 1; i <= kills; i++)); do
+  before=$(stat -c %y Mofuppi.sav 2>/dev/null || echo none)
+  "$build/mofuppi" >/dev/null 2>&1 &
+  pid=$!
+  # 50 to 800 ms: start-up, the first-show load, then saves.
+  sleep "0.$(printf '%03d' $((50 + RANDOM % 750)))"
+  kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  [ "$(stat -c %y Mofuppi.sav 2>/dev/null || echo none)" != "$before" ] && saves=$((saves + 1))
+  if [ "$(identity Mofuppi.sav)" != "$want" ]; then
+    torn=$((torn + 1))
+    if [ "$(identity Mofuppi.sav.bak)" = "$want" ]; then
+      fromBackup=$((fromBackup + 1))
+    else
+      lost=$((lost + 1))
+      echo "kill $i: neither Mofuppi.sav nor Mofuppi.sav.bak holds the pet"
+      keep="$(mktemp -d)"; cp Mofuppi.sav* "$keep/" 2>/dev/null || true; echo "files kept in $keep"
+      break
+    fi
+  fi
+  # A new pet would have been drawn with the opening story and no quiet saves.
+  if [ -e Mofuppi.sav.damaged ]; then
+    echo "kill $i: a damaged save was set aside"
+    lost=$((lost + 1))
+    break
+  fi
+done
+echo "kills $((i > kills ? kills : i))  starts that saved $saves  save unreadable $torn  recovered from backup $fromBackup  pets lost $lost"
+[ "$lost" -eq 0 ]
