@@ -2,11 +2,12 @@
 // Living through long stretches of time in tests: a clock that walks in real
 // calendar steps, a fixed pseudo-random source, the pet's save folder, and the
 // invariants that must hold whatever happened.
+#include <unistd.h>
+
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "core/form.h"
@@ -45,8 +46,7 @@ inline time_t ClockSeconds(const ClockFields &c) {
 inline void SetClockSeconds(FakePlatform &fp, time_t s) {
   std::tm t{};
   gmtime_r(&s, &t);
-  fp.clock = ClockFields{t.tm_sec, t.tm_min,  t.tm_hour, t.tm_mday,
-                         t.tm_mon, t.tm_year, t.tm_wday};
+  fp.clock = ClockFields{t.tm_sec, t.tm_min, t.tm_hour, t.tm_mday, t.tm_mon, t.tm_year, t.tm_wday};
 }
 
 inline void AdvanceClock(FakePlatform &fp, long long seconds) {
@@ -68,8 +68,7 @@ struct SaveFolder {
   std::filesystem::path dir;
   explicit SaveFolder(const std::string &tag) {
     dir = std::filesystem::temp_directory_path() /
-          ("mofuppi-" + tag + "-" + std::to_string(::getpid()) + "-" +
-           std::to_string(counter()++));
+          ("mofuppi-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }
@@ -90,8 +89,8 @@ inline std::vector<std::string> BrokenInvariants(const Game &g) {
   std::vector<std::string> out;
   auto within = [&](const char *name, int v, int lo, int hi) {
     if (v < lo || v > hi)
-      out.push_back(std::string(name) + " " + std::to_string(v) + " outside " +
-                    std::to_string(lo) + ".." + std::to_string(hi));
+      out.push_back(std::string(name) + " " + std::to_string(v) + " outside " + std::to_string(lo) + ".." +
+                    std::to_string(hi));
   };
   within("Nakayoshi", p.Nakayoshi, 0, 100);
   within("Kashikosa", p.Kashikosa, 0, 100);
@@ -110,8 +109,7 @@ inline std::vector<std::string> BrokenInvariants(const Game &g) {
 
   // The save holds the pet: encoding what a load gives back yields the same
   // bytes. Before the first start ends there is no named pet to save.
-  if (p.StartupState != 2)
-    return out;
+  if (p.StartupState != 2) return out;
   auto bytes = g.EncodeCurrent();
   Decoded d = DecodeSave(bytes);
   if (d.Status != DecodeStatus::Ok) {
@@ -120,8 +118,7 @@ inline std::vector<std::string> BrokenInvariants(const Game &g) {
     Pet back;
     ApplyRecord(back, d.Contents);
     back.Visitor = p.Visitor;
-    if (EncodeSave(back, d.Contents.Slots, {g.form1->Left(), g.form1->Top()}) !=
-        bytes)
+    if (EncodeSave(back, d.Contents.Slots, {g.form1->Left(), g.form1->Top()}) != bytes)
       out.push_back("the save does not round-trip");
   }
   return out;
@@ -129,9 +126,8 @@ inline std::vector<std::string> BrokenInvariants(const Game &g) {
 
 inline std::string Joined(const std::vector<std::string> &v) {
   std::string s;
-  for (const auto &x : v)
-    s += x + "; ";
+  for (const auto &x : v) s += x + "; ";
   return s;
 }
 
-} // namespace mofu
+}  // namespace mofu

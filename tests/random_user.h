@@ -22,34 +22,28 @@
 namespace mofu {
 
 struct YearReport {
-  long long steps = 0, clicks = 0, restarts = 0, kills = 0, closesRefused = 0,
-            modals = 0;
+  long long steps = 0, clicks = 0, restarts = 0, kills = 0, closesRefused = 0, modals = 0;
   long long daysLived = 0;
   std::vector<std::string> findings;
 };
 
 class RandomUser : public SeededPlatform {
-public:
+ public:
   explicit RandomUser(uint32_t seed, std::filesystem::path dir)
-      : SeededPlatform(seed * 2654435761u + 1), user_(seed),
-        dir_(std::move(dir)) {
-    friendCode_ = NameCodeText(
-        MakeNameCode("\x82\xd9\x82\xa9", [this] { return Pick(20); }));
+      : SeededPlatform(seed * 2654435761u + 1), user_(seed), dir_(std::move(dir)) {
+    friendCode_ = NameCodeText(MakeNameCode("\x82\xd9\x82\xa9", [this] { return Pick(20); }));
   }
 
   YearReport report;
-  std::FILE *trace =
-      nullptr; // one line per stretch of life, for reproducing a finding
+  std::FILE *trace = nullptr;  // one line per stretch of life, for reproducing a finding
 
   // Lives `days` days from the clock's current time.
   void Live(int days) {
-    const time_t end =
-        ClockSeconds(clock) + static_cast<time_t>(days) * 24 * 3600;
+    const time_t end = ClockSeconds(clock) + static_cast<time_t>(days) * 24 * 3600;
     Start();
     while (ClockSeconds(clock) < end && report.findings.size() < 20) {
       int r = Pick(1000);
-      if (trace)
-        Trace(r);
+      if (trace) Trace(r);
       if (r < 700) {
         ActiveMinutes(1 + Pick(5));
       } else if (r < 960) {
@@ -72,11 +66,9 @@ public:
 
   // The platform: questions are answered at random, modal windows run a
   // nested loop of the same random user, nothing is recorded.
-  MsgResult MessageBox(const std::string &text, const std::string &, MsgIcon,
-                       MsgButtons buttons) override {
+  MsgResult MessageBox(const std::string &text, const std::string &, MsgIcon, MsgButtons buttons) override {
     lastBox_ = text;
-    if (buttons == MsgButtons::YesNo)
-      return Pick(3) == 0 ? MsgResult::No : MsgResult::Yes;
+    if (buttons == MsgButtons::YesNo) return Pick(3) == 0 ? MsgResult::No : MsgResult::Yes;
     return MsgResult::Ok;
   }
   void ShowForm(Form &) override {}
@@ -85,24 +77,20 @@ public:
   bool PlayMidi(const std::string &) override { return true; }
   void StopMidi() override {}
   void ShowModal(Form &f) override {
-    if (!g_ || depth_ >= 3)
-      return;
+    if (!g_ || depth_ >= 3) return;
     ++depth_;
     ++report.modals;
     // Timers fire and the user acts on the modal window only, until it closes.
     for (int i = 0; f.Visible() && !quit && i < 20000; ++i) {
       Wait500();
-      if (Pick(4) != 0)
-        Act(f);
-      if (Pick(50) == 0)
-        Close(f);
+      if (Pick(4) != 0) Act(f);
+      if (Pick(50) == 0) Close(f);
     }
-    if (f.Visible() && !quit)
-      Found("the modal window " + f.Name() + " could not be left in 10000 s");
+    if (f.Visible() && !quit) Found("the modal window " + f.Name() + " could not be left in 10000 s");
     --depth_;
   }
 
-private:
+ private:
   std::mt19937 user_;
   std::filesystem::path dir_;
   std::unique_ptr<Game> g_;
@@ -110,7 +98,7 @@ private:
   std::set<std::string> seen_;
   int depth_ = 0;
   int half_ = 0;
-  int nextPresses_ = 0; // つぎへ pressed while it stayed up
+  int nextPresses_ = 0;  // つぎへ pressed while it stayed up
   std::vector<uint8_t> lastSave_;
 
   void Trace(int r) {
@@ -119,30 +107,23 @@ private:
                  "%04d-%02d-%02d %02d:%02d:%02d r%-3d start%d where%d day%d "
                  "bed %d:%02d wake %d:%02d visitor%d "
                  "journey%d/%d atwork%d impostor%d next%d shown:",
-                 clock.Year + 1900, clock.Month + 1, clock.Day, clock.Hour,
-                 clock.Minute, clock.Second, r, p.StartupState, p.Whereabouts,
-                 p.DayCount, p.BedHour, p.BedMinute, p.WakeHour, p.WakeMinute,
-                 p.Visitor, p.Journey, p.JourneyStage, p.AtWork, p.Impostor,
-                 g_->form1->IsVisible("MesNextButton") ? 1 : 0);
+                 clock.Year + 1900, clock.Month + 1, clock.Day, clock.Hour, clock.Minute, clock.Second, r,
+                 p.StartupState, p.Whereabouts, p.DayCount, p.BedHour, p.BedMinute, p.WakeHour, p.WakeMinute, p.Visitor,
+                 p.Journey, p.JourneyStage, p.AtWork, p.Impostor, g_->form1->IsVisible("MesNextButton") ? 1 : 0);
     for (Form *f : g_->Forms())
-      if (f->Visible())
-        std::fprintf(trace, " %s", f->Name().c_str());
+      if (f->Visible()) std::fprintf(trace, " %s", f->Name().c_str());
     std::fprintf(trace, "\n");
   }
 
-  int Pick(int n) {
-    return static_cast<int>(user_() % static_cast<uint32_t>(n));
-  }
+  int Pick(int n) { return static_cast<int>(user_() % static_cast<uint32_t>(n)); }
 
   // Each kind of fault is listed once, where it first showed.
   void Found(const std::string &what) {
     if (!seen_.insert(what).second) return;
-    std::string when =
-        std::to_string(clock.Year + 1900) + "-" +
-        std::to_string(clock.Month + 1) + "-" + std::to_string(clock.Day) +
-        " " + std::to_string(clock.Hour) + ":" + std::to_string(clock.Minute);
-    report.findings.push_back(when + " step " + std::to_string(report.steps) +
-                              ": " + what);
+    std::string when = std::to_string(clock.Year + 1900) + "-" + std::to_string(clock.Month + 1) + "-" +
+                       std::to_string(clock.Day) + " " + std::to_string(clock.Hour) + ":" +
+                       std::to_string(clock.Minute);
+    report.findings.push_back(when + " step " + std::to_string(report.steps) + ": " + what);
   }
 
   void Start() {
@@ -156,17 +137,12 @@ private:
   // Timers of every window fire as the shell's would over half a second.
   void Wait500() {
     half_ ^= 1;
-    if (half_)
-      AdvanceClock(*this, 1);
+    if (half_) AdvanceClock(*this, 1);
     for (Form *f : g_->Forms()) {
       for (const Timer &t : f->Timers()) {
-        if (!t.Enabled || t.Interval <= 0)
-          continue;
-        int times = t.Interval < 500               ? 500 / t.Interval
-                    : (t.Interval == 500 || half_) ? 1
-                                                   : 0;
-        for (int i = 0; i < times && f->TimerEnabled(t.Name); ++i)
-          f->TimerFired(t.Name);
+        if (!t.Enabled || t.Interval <= 0) continue;
+        int times = t.Interval < 500 ? 500 / t.Interval : (t.Interval == 500 || half_) ? 1 : 0;
+        for (int i = 0; i < times && f->TimerEnabled(t.Name); ++i) f->TimerFired(t.Name);
       }
     }
     ++report.steps;
@@ -176,8 +152,7 @@ private:
   void ActiveMinutes(int minutes) {
     for (int i = 0; i < minutes * 120; ++i) {
       Wait500();
-      if (quit)
-        Ended();
+      if (quit) Ended();
       if (Pick(6) == 0) {
         if (!g_->form1->Visible() && Pick(3) == 0) {
           // Back from the tray.
@@ -186,10 +161,8 @@ private:
         }
         std::vector<Form *> open;
         for (Form *f : g_->Forms())
-          if (f->Visible())
-            open.push_back(f);
-        if (open.empty())
-          open.push_back(g_->form1.get());
+          if (f->Visible()) open.push_back(f);
+        if (open.empty()) open.push_back(g_->form1.get());
         Form &f = *open[Pick(static_cast<int>(open.size()))];
         if (&f != g_->form1.get() && Pick(8) == 0)
           Close(f);
@@ -198,8 +171,7 @@ private:
         Check();
       }
     }
-    if (quit)
-      Ended();
+    if (quit) Ended();
     Check();
   }
 
@@ -218,12 +190,10 @@ private:
         AdvanceClock(*this, 15);
         for (Form *f : g_->Forms())
           for (const Timer &t : f->Timers())
-            if (t.Enabled && t.Interval > 0 && f->TimerEnabled(t.Name))
-              f->TimerFired(t.Name);
+            if (t.Enabled && t.Interval > 0 && f->TimerEnabled(t.Name)) f->TimerFired(t.Name);
       }
       ++report.steps;
-      if (m % 30 == 0)
-        Check();
+      if (m % 30 == 0) Check();
     }
     Check();
   }
@@ -232,76 +202,66 @@ private:
   void Act(Form &f) {
     std::vector<const Component *> can;
     for (const Component &c : f.Components()) {
-      if (!c.Visible || !c.Enabled || c.Separator)
-        continue;
-      if (!c.Parent.empty() && f.Has(c.Parent) && !f.C(c.Parent).Visible)
-        continue;
-      if (c.kind == Kind::ProgressBar || c.kind == Kind::Panel ||
-          c.kind == Kind::Menu)
-        continue;
+      if (!c.Visible || !c.Enabled || c.Separator) continue;
+      if (!c.Parent.empty() && f.Has(c.Parent) && !f.C(c.Parent).Visible) continue;
+      if (c.kind == Kind::ProgressBar || c.kind == Kind::Panel || c.kind == Kind::Menu) continue;
       can.push_back(&c);
     }
-    if (can.empty())
-      return;
+    if (can.empty()) return;
     const Component &c = *can[Pick(static_cast<int>(can.size()))];
     const std::string name = c.Name;
     ++report.clicks;
     switch (c.kind) {
-    case Kind::Edit:
-    case Kind::Memo:
-      if (!c.ReadOnly)
-        f.EditChanged(name, SomeText());
-      break;
-    case Kind::ScrollBar: {
-      int v = c.Min + (c.Max > c.Min ? Pick(c.Max - c.Min + 1) : 0);
-      f.SetValue(name, v);
-      f.ValueChanged(name, v);
-      break;
-    }
-    case Kind::Label:
-    case Kind::Picture:
-      f.MouseDown(name, Pick(4) == 0 ? MouseButton::Right : MouseButton::Left);
-      f.Click(name);
-      break;
-    default:
-      if (Pick(10) == 0)
-        f.MouseDown(name, MouseButton::Right);
-      f.Click(name);
-      break;
+      case Kind::Edit:
+      case Kind::Memo:
+        if (!c.ReadOnly) f.EditChanged(name, SomeText());
+        break;
+      case Kind::ScrollBar: {
+        int v = c.Min + (c.Max > c.Min ? Pick(c.Max - c.Min + 1) : 0);
+        f.SetValue(name, v);
+        f.ValueChanged(name, v);
+        break;
+      }
+      case Kind::Label:
+      case Kind::Picture:
+        f.MouseDown(name, Pick(4) == 0 ? MouseButton::Right : MouseButton::Left);
+        f.Click(name);
+        break;
+      default:
+        if (Pick(10) == 0) f.MouseDown(name, MouseButton::Right);
+        f.Click(name);
+        break;
     }
     if (&f == g_->form1.get() && name == "MesNextButton")
-      nextPresses_ =
-          g_->form1->IsVisible("MesNextButton") ? nextPresses_ + 1 : 0;
+      nextPresses_ = g_->form1->IsVisible("MesNextButton") ? nextPresses_ + 1 : 0;
   }
 
   std::string SomeText() {
     switch (Pick(8)) {
-    case 0:
-      return "";
-    case 1:
-      return "もふ";
-    case 2:
-      return friendCode_;
-    case 3:
-      return g_ ? NameCodeText(g_->pet.NameCode) : "A";
-    case 4:
-      return "FDESCAIGAEDNEQL";
-    case 5:
-      return "WADUDFMSTOAHWEMN";
-    case 6:
-      return std::string(200, 'Z');
-    default: {
-      std::string s;
-      for (int i = Pick(70); i > 0; --i)
-        s.push_back(static_cast<char>('A' + Pick(26)));
-      return s;
-    }
+      case 0:
+        return "";
+      case 1:
+        return "もふ";
+      case 2:
+        return friendCode_;
+      case 3:
+        return g_ ? NameCodeText(g_->pet.NameCode) : "A";
+      case 4:
+        return "FDESCAIGAEDNEQL";
+      case 5:
+        return "WADUDFMSTOAHWEMN";
+      case 6:
+        return std::string(200, 'Z');
+      default: {
+        std::string s;
+        for (int i = Pick(70); i > 0; --i) s.push_back(static_cast<char>('A' + Pick(26)));
+        return s;
+      }
     }
   }
 
   void Close(Form &f) {
-    if (&f == g_->form1.get())
-      return;
+    if (&f == g_->form1.get()) return;
     g_->CloseForm(f);
   }
 
@@ -310,31 +270,24 @@ private:
     // He insists: whatever the program asks for first, he does, for up to an
     // hour.
     for (int i = 0; i < 7200; ++i) {
-      if (quit)
-        break; // ended by its own menu meanwhile
+      if (quit) break;  // ended by its own menu meanwhile
       if (i % 20 == 0) {
-        if (g_->MainCloseQuery())
-          break;
+        if (g_->MainCloseQuery()) break;
         ++report.closesRefused;
       }
       Wait500();
-      if (g_->form1->IsVisible("MesNextButton"))
-        g_->form1->Click("MesNextButton");
+      if (g_->form1->IsVisible("MesNextButton")) g_->form1->Click("MesNextButton");
       for (Form *f : g_->Forms())
-        if (f != g_->form1.get() && f->Visible() && Pick(3) == 0)
-          Act(*f);
+        if (f != g_->form1.get() && f->Visible() && Pick(3) == 0) Act(*f);
       for (Form *f : g_->Forms())
-        if (f != g_->form1.get() && f->Visible())
-          Close(*f);
+        if (f != g_->form1.get() && f->Visible()) Close(*f);
       if (i == 7199) {
-        Found("the close was refused for an hour of trying; last message: " +
-              lastBox_);
+        Found("the close was refused for an hour of trying; last message: " + lastBox_);
         return;
       }
     }
     auto saved = ReadBytes(dir_ / kSaveName);
-    if (!saved || DecodeSave(*saved).Status != DecodeStatus::Ok)
-      Found("the close left no readable save");
+    if (!saved || DecodeSave(*saved).Status != DecodeStatus::Ok) Found("the close left no readable save");
     ++report.restarts;
     Reopen(closedMinutes, "after a close");
   }
@@ -347,38 +300,30 @@ private:
     g_.reset();
     AdvanceClock(*this, 60LL * closedMinutes);
     Start();
-    if (d.Status != DecodeStatus::Ok)
-      return;
+    if (d.Status != DecodeStatus::Ok) return;
     const Pet &p = g_->pet;
-    if (p.NameCode != d.Contents.NameCode ||
-        p.BirthYear != d.Contents.Words[6] ||
-        p.BirthMonth != d.Contents.Words[7] ||
-        p.BirthDay != d.Contents.Words[8])
+    if (p.NameCode != d.Contents.NameCode || p.BirthYear != d.Contents.Words[6] ||
+        p.BirthMonth != d.Contents.Words[7] || p.BirthDay != d.Contents.Words[8])
       Found(std::string("a saved pet came back as another pet ") + after);
   }
 
   // The program dies without its close: the last file written is what is left.
   void Kill(int closedMinutes) {
-    if (Pick(2))
-      g_->QuietSave();
+    if (Pick(2)) g_->QuietSave();
     ++report.kills;
     Reopen(closedMinutes, "after a kill");
   }
 
   void Check() {
-    if (!g_)
-      return;
-    for (const auto &broken : BrokenInvariants(*g_))
-      Found(broken);
+    if (!g_) return;
+    for (const auto &broken : BrokenInvariants(*g_)) Found(broken);
     const TForm1 &f = *g_->form1;
-    if (f.IsVisible("MesNextButton") && !f.C("MesNextButton").Enabled)
-      Found("つぎへ shown but disabled");
+    if (f.IsVisible("MesNextButton") && !f.C("MesNextButton").Enabled) Found("つぎへ shown but disabled");
     const Pet &p = g_->pet;
     for (int i = 0; i + 3 <= p.DiaryLength; i += 3) {
       const uint8_t *b = &p.DiaryLog[i];
-      bool ok = (b[0] & 0x80)
-                    ? ((b[0] & 0x0F) <= 11 && b[1] >= 1 && b[1] <= 31)
-                    : (b[0] <= 23 && b[1] <= 59 && b[2] >= 2 && b[2] <= 68);
+      bool ok = (b[0] & 0x80) ? ((b[0] & 0x0F) <= 11 && b[1] >= 1 && b[1] <= 31)
+                              : (b[0] <= 23 && b[1] <= 59 && b[2] >= 2 && b[2] <= 68);
       if (ok && !(b[0] & 0x80) && b[2] == 68) break;  // the full log's last entry
       if (!ok) {
         Found("the diary does not read back at byte " + std::to_string(i));
@@ -392,4 +337,4 @@ private:
   }
 };
 
-} // namespace mofu
+}  // namespace mofu

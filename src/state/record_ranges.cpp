@@ -8,56 +8,45 @@ namespace mofu {
 namespace {
 
 void Clamp(int32_t &v, int lo, int hi) {
-  if (v < lo)
-    v = lo;
-  if (v > hi)
-    v = hi;
+  if (v < lo) v = lo;
+  if (v > hi) v = hi;
 }
 
 // A value outside lo..hi falls back to a safe one.
 void OrElse(int32_t &v, int lo, int hi, int fallback) {
-  if (v < lo || v > hi)
-    v = fallback;
+  if (v < lo || v > hi) v = fallback;
 }
 
 // Clock times wrap round the day, like the bedtime past 23 does; `none`
 // (-1) stays where a Part allows it.
 void Wrap(int32_t &v, int period, bool noneAllowed) {
-  if (noneAllowed && v == -1)
-    return;
+  if (noneAllowed && v == -1) return;
   v %= period;
-  if (v < 0)
-    v += period;
+  if (v < 0) v += period;
 }
 
-} // namespace
+}  // namespace
 
 int DiaryEnd(const Pet &p) {
   int at = 0;
-  while (at + 3 <= kDiaryClosed && p.DiaryLog[at] != 0xFF)
-    at += 3;
+  while (at + 3 <= kDiaryClosed && p.DiaryLog[at] != 0xFF) at += 3;
   return at;
 }
 
 void KeepInRange(Pet &p) {
-  for (int32_t *v :
-       {&p.Nakayoshi, &p.Kashikosa, &p.Stamina, &p.Power, &p.Weight})
-    Clamp(*v, 0, 100);
+  for (int32_t *v : {&p.Nakayoshi, &p.Kashikosa, &p.Stamina, &p.Power, &p.Weight}) Clamp(*v, 0, 100);
   Clamp(p.Fullness, 0, 30);
 
   // Bed and wake-up always happen; the other times may be "none".
   Wrap(p.BedHour, 24, false);
   Wrap(p.WakeHour, 24, false);
   Wrap(p.SaveHour, 24, false);
-  for (int32_t *h :
-       {&p.OutHour, &p.BackHour, &p.VisitHour, &p.WeatherHour, &p.StageHour})
-    Wrap(*h, 24, true);
+  for (int32_t *h : {&p.OutHour, &p.BackHour, &p.VisitHour, &p.WeatherHour, &p.StageHour}) Wrap(*h, 24, true);
   Wrap(p.BedMinute, 60, false);
   Wrap(p.WakeMinute, 60, false);
   Wrap(p.SaveMinute, 60, false);
-  for (int32_t *m :
-       {&p.OutMinute, &p.BackMinute, &p.VisitMinute, &p.WeatherMinute,
-        &p.StageMinute, &p.NightOutMinute, &p.NightBackMinute})
+  for (int32_t *m : {&p.OutMinute, &p.BackMinute, &p.VisitMinute, &p.WeatherMinute, &p.StageMinute, &p.NightOutMinute,
+                     &p.NightBackMinute})
     Wrap(*m, 60, true);
 
   OrElse(p.Whereabouts, 0, 3, 0);
@@ -77,12 +66,11 @@ void KeepInRange(Pet &p) {
   p.Items &= 0xFF;
   // A journey state the journey never sets: he is still on his way.
   OrElse(p.Journey, 0, 2, 2);
-  Clamp(p.JourneyStage, 0, 6); // 6: past the last stage
+  Clamp(p.JourneyStage, 0, 6);  // 6: past the last stage
   OrElse(p.Impostor, 0, 1, 0);
 
-  if (p.DiaryLength < 0 || p.DiaryLength > kDiaryClosed)
-    p.DiaryLength = DiaryEnd(p);
+  if (p.DiaryLength < 0 || p.DiaryLength > kDiaryClosed) p.DiaryLength = DiaryEnd(p);
   Clamp(p.DiaryToday, 0, 16);
 }
 
-} // namespace mofu
+}  // namespace mofu

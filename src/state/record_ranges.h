@@ -11,4 +11,4 @@ void KeepInRange(Pet &p);
 // The end of the diary's records, found by walking the log.
 int DiaryEnd(const Pet &p);
 
-} // namespace mofu
+}  // namespace mofu

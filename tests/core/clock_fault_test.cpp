@@ -15,7 +15,7 @@ namespace {
 
 struct ClockFault {
   const char *what;
-  int year, month, day, hour, minute; // where the clock stands before the fault
+  int year, month, day, hour, minute;  // where the clock stands before the fault
   long long jumpSeconds;
   bool clock12;
 };
@@ -26,25 +26,18 @@ const ClockFault kFaults[] = {
     {"back three hours", 2026, 6, 15, 14, 20, -3 * kHour, false},
     {"back three hours across noon", 2026, 6, 15, 13, 5, -3 * kHour, true},
     {"back two days", 2026, 6, 15, 10, 0, -2 * kDay, false},
-    {"back a day and a half across midnight", 2026, 6, 15, 7, 45, -36 * kHour,
-     true},
+    {"back a day and a half across midnight", 2026, 6, 15, 7, 45, -36 * kHour, true},
     {"forward ten years", 2026, 6, 15, 10, 0, 3653 * kDay, false},
-    {"forward ten years and five hours across noon", 2026, 6, 15, 9, 0,
-     3653 * kDay + 5 * kHour, true},
+    {"forward ten years and five hours across noon", 2026, 6, 15, 9, 0, 3653 * kDay + 5 * kHour, true},
     {"forward past February 29", 2028, 2, 28, 23, 58, 26 * kHour, false},
     {"onto February 29", 2028, 2, 28, 23, 59, 90, true},
     {"past December 31", 2027, 12, 31, 23, 59, 75, false},
     {"back across a year's end", 2028, 1, 1, 0, 10, -kHour, true},
-    {"forward a week across a year's end", 2027, 12, 28, 16, 0,
-     7 * kDay + 19 * kHour, true},
+    {"forward a week across a year's end", 2027, 12, 28, 16, 0, 7 * kDay + 19 * kHour, true},
 };
 
-std::string HourLabel(int hour, bool clock12) {
-  return std::to_string(clock12 ? hour % 12 : hour);
-}
-std::string MinuteLabel(int minute) {
-  return (minute < 10 ? "0" : "") + std::to_string(minute);
-}
+std::string HourLabel(int hour, bool clock12) { return std::to_string(clock12 ? hour % 12 : hour); }
+std::string MinuteLabel(int minute) { return (minute < 10 ? "0" : "") + std::to_string(minute); }
 
 // A pet that has lived a while, saved and loaded in its own folder.
 void WritePet(const SaveFolder &folder, FakePlatform &fp, bool clock12) {
@@ -61,8 +54,7 @@ void ExpectClockShown(const Game &g, const FakePlatform &fp, bool clock12) {
   const TForm1 &f = *g.form1;
   EXPECT_EQ(f.Text("Label4"), HourLabel(fp.clock.Hour, clock12));
   EXPECT_EQ(f.Text("Label8"), MinuteLabel(fp.clock.Minute));
-  if (clock12)
-    EXPECT_EQ(f.Text("AmPm"), fp.clock.Hour < 12 ? "AM" : "PM");
+  if (clock12) EXPECT_EQ(f.Text("AmPm"), fp.clock.Hour < 12 ? "AM" : "PM");
   EXPECT_EQ(g.pet.Day, fp.clock.Day);
   EXPECT_EQ(g.pet.Month, fp.clock.Month);
   EXPECT_EQ(g.pet.Year, fp.clock.Year);
@@ -118,5 +110,5 @@ TEST(ClockFaults, WhileClosedTheReplayEndsAndTheClockShowsTheNewTime) {
   }
 }
 
-} // namespace
-} // namespace mofu
+}  // namespace
+}  // namespace mofu

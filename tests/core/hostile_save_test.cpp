@@ -22,8 +22,7 @@ Pet HomePet(FakePlatform &fp) {
   p.NameCode = MakeNameCode("mofu", [] { return 4; });
   p.DayCount = 30;
   p.DaysSinceStart = 1;
-  p.Nakayoshi = 60, p.Kashikosa = 40, p.Stamina = 70, p.Power = 50,
-  p.Weight = 30;
+  p.Nakayoshi = 60, p.Kashikosa = 40, p.Stamina = 70, p.Power = 50, p.Weight = 30;
   return p;
 }
 
@@ -34,36 +33,23 @@ struct Hostile {
 
 const Hostile kHostile[] = {
     {"negative parameters",
-     [](Pet &p) {
-       p.Nakayoshi = -50, p.Kashikosa = -1, p.Stamina = -100, p.Power = -7,
-       p.Weight = -3;
-     }},
+     [](Pet &p) { p.Nakayoshi = -50, p.Kashikosa = -1, p.Stamina = -100, p.Power = -7, p.Weight = -3; }},
     {"huge parameters",
-     [](Pet &p) {
-       p.Nakayoshi = INT_MAX, p.Kashikosa = 1000, p.Stamina = INT_MAX - 1,
-       p.Power = 101, p.Weight = 999;
-     }},
-    {"lowest parameters",
-     [](Pet &p) {
-       p.Nakayoshi = p.Kashikosa = p.Stamina = p.Power = p.Weight = INT_MIN;
-     }},
-    {"fullness past both ends",
-     [](Pet &p) { p.Fullness = INT_MIN + 1, p.SameFoodCount = INT_MAX; }},
+     [](Pet &p) { p.Nakayoshi = INT_MAX, p.Kashikosa = 1000, p.Stamina = INT_MAX - 1, p.Power = 101, p.Weight = 999; }},
+    {"lowest parameters", [](Pet &p) { p.Nakayoshi = p.Kashikosa = p.Stamina = p.Power = p.Weight = INT_MIN; }},
+    {"fullness past both ends", [](Pet &p) { p.Fullness = INT_MIN + 1, p.SameFoodCount = INT_MAX; }},
     {"fullness huge", [](Pet &p) { p.Fullness = INT_MAX; }},
     {"hours 99",
      [](Pet &p) {
-       p.BedHour = p.WakeHour = p.OutHour = p.BackHour = p.VisitHour =
-           p.WeatherHour = p.StageHour = 99;
+       p.BedHour = p.WakeHour = p.OutHour = p.BackHour = p.VisitHour = p.WeatherHour = p.StageHour = 99;
        p.SaveHour = 99;
      }},
     {"minutes 99 and -5",
      [](Pet &p) {
-       p.BedMinute = p.WakeMinute = p.OutMinute = p.BackMinute = p.VisitMinute =
-           99;
+       p.BedMinute = p.WakeMinute = p.OutMinute = p.BackMinute = p.VisitMinute = 99;
        p.NightOutMinute = p.NightBackMinute = -5, p.SaveMinute = 99;
      }},
-    {"asleep with a wake-up that never comes",
-     [](Pet &p) { p.Whereabouts = 2, p.WakeHour = 99; }},
+    {"asleep with a wake-up that never comes", [](Pet &p) { p.Whereabouts = 2, p.WakeHour = 99; }},
     {"month 12 and day 0",
      [](Pet &p) {
        p.SaveMonth = p.BirthMonth = 12;
@@ -71,105 +57,68 @@ const Hostile kHostile[] = {
      }},
     {"dates from the far past and future",
      [](Pet &p) {
-       p.SaveYear = INT_MIN, p.BirthYear = INT_MAX, p.BirthMonth = -1,
-       p.BirthDay = 99, p.SaveWeekday = 9;
+       p.SaveYear = INT_MIN, p.BirthYear = INT_MAX, p.BirthMonth = -1, p.BirthDay = 99, p.SaveWeekday = 9;
      }},
-    {"diary length past the log",
-     [](Pet &p) { p.DiaryLength = 9000, p.DiaryToday = 3; }},
-    {"diary length negative",
-     [](Pet &p) { p.DiaryLength = -300, p.DiaryToday = -1; }},
-    {"diary entries counted past the day",
-     [](Pet &p) { p.DiaryToday = INT_MAX; }},
-    {"visitor index 20 and friend 7",
-     [](Pet &p) { p.VisitorIndex = 20, p.TodayVisitor = 7; }},
-    {"visitor index negative and friend 0",
-     [](Pet &p) { p.VisitorIndex = -4, p.TodayVisitor = 0; }},
+    {"diary length past the log", [](Pet &p) { p.DiaryLength = 9000, p.DiaryToday = 3; }},
+    {"diary length negative", [](Pet &p) { p.DiaryLength = -300, p.DiaryToday = -1; }},
+    {"diary entries counted past the day", [](Pet &p) { p.DiaryToday = INT_MAX; }},
+    {"visitor index 20 and friend 7", [](Pet &p) { p.VisitorIndex = 20, p.TodayVisitor = 7; }},
+    {"visitor index negative and friend 0", [](Pet &p) { p.VisitorIndex = -4, p.TodayVisitor = 0; }},
     {"a visit due with its steps run wild",
-     [](Pet &p) {
-       p.VisitHour = 12, p.VisitMinute = 1, p.VisitStep = 999,
-       p.VisitLines = -9;
-     }},
+     [](Pet &p) { p.VisitHour = 12, p.VisitMinute = 1, p.VisitStep = 999, p.VisitLines = -9; }},
     {"journey 7", [](Pet &p) { p.Journey = 7, p.JourneyStage = 2; }},
     {"journey stages out of range",
-     [](Pet &p) {
-       p.Journey = 1, p.JourneyStage = 9, p.FarthestStage = 77,
-       p.StageHour = 12, p.StageMinute = 2;
-     }},
-    {"journey stage negative",
-     [](Pet &p) { p.Journey = 2, p.JourneyStage = -3, p.FarthestStage = -1; }},
+     [](Pet &p) { p.Journey = 1, p.JourneyStage = 9, p.FarthestStage = 77, p.StageHour = 12, p.StageMinute = 2; }},
+    {"journey stage negative", [](Pet &p) { p.Journey = 2, p.JourneyStage = -3, p.FarthestStage = -1; }},
     {"whereabouts 9", [](Pet &p) { p.Whereabouts = 9; }},
     {"whereabouts negative", [](Pet &p) { p.Whereabouts = -1; }},
     {"items 255 on a new pet",
-     [](Pet &p) {
-       p.Items = 255, p.DayCount = 1, p.Cleared = 0, p.FriendDiaryLevel = 0,
-       p.PresentWaiting = 1;
-     }},
+     [](Pet &p) { p.Items = 255, p.DayCount = 1, p.Cleared = 0, p.FriendDiaryLevel = 0, p.PresentWaiting = 1; }},
     {"items past a byte", [](Pet &p) { p.Items = -1; }},
-    {"food choice and last food out of the menu",
-     [](Pet &p) { p.FoodChoice = 42, p.LastFood = -77; }},
+    {"food choice and last food out of the menu", [](Pet &p) { p.FoodChoice = 42, p.LastFood = -77; }},
     {"flower stages out of range",
      [](Pet &p) {
-       p.FlowerStage = 9, p.LastFlowerStage = -4, p.FlowerGrowth = INT_MAX,
-       p.BloomDays = INT_MAX, p.DryDays = -2;
+       p.FlowerStage = 9, p.LastFlowerStage = -4, p.FlowerGrowth = INT_MAX, p.BloomDays = INT_MAX, p.DryDays = -2;
      }},
-    {"insomnia and wither points huge",
-     [](Pet &p) { p.Insomnia = INT_MAX, p.WitherPoints = INT_MAX; }},
+    {"insomnia and wither points huge", [](Pet &p) { p.Insomnia = INT_MAX, p.WitherPoints = INT_MAX; }},
     {"weekly pick, quiz seed and run distance out of range",
-     [](Pet &p) {
-       p.WeeklyPick = 11, p.QuizSeed = -5, p.RunDistance = 9, p.CardPace = 0;
-     }},
+     [](Pet &p) { p.WeeklyPick = 11, p.QuizSeed = -5, p.RunDistance = 9, p.CardPace = 0; }},
     {"card counters at their limits",
-     [](Pet &p) {
-       p.CardBalance = INT_MAX, p.CardWins = INT_MAX, p.CardLosses = INT_MIN,
-       p.CardPace = -1;
-     }},
+     [](Pet &p) { p.CardBalance = INT_MAX, p.CardWins = INT_MAX, p.CardLosses = INT_MIN, p.CardPace = -1; }},
     {"friend diary level 9 and trip slot 5",
      [](Pet &p) {
-       p.FriendDiaryLevel = 9, p.FriendDiaryUses = INT_MAX, p.FriendTrip = 5,
-       p.Items |= kItemFriendDiary;
+       p.FriendDiaryLevel = 9, p.FriendDiaryUses = INT_MAX, p.FriendTrip = 5, p.Items |= kItemFriendDiary;
      }},
-    {"prank day mode 5",
-     [](Pet &p) { p.Impostor = 5, p.ImpostorCount = INT_MAX; }},
-    {"stay-up hours huge",
-     [](Pet &p) {
-       p.StayUpLate = INT_MAX, p.WakeUps = INT_MAX, p.StayUpToggle = 7;
-     }},
+    {"prank day mode 5", [](Pet &p) { p.Impostor = 5, p.ImpostorCount = INT_MAX; }},
+    {"stay-up hours huge", [](Pet &p) { p.StayUpLate = INT_MAX, p.WakeUps = INT_MAX, p.StayUpToggle = 7; }},
     {"counters at their limits",
      [](Pet &p) {
-       p.DayCount = INT_MAX, p.PocketMoney = INT_MAX, p.StudyToday = INT_MAX,
-       p.ExerciseToday = INT_MAX;
-       p.PlayCount = INT_MAX, p.JourneyCount = INT_MAX, p.OnionVisits = INT_MAX,
-       p.KokkoVisits = INT_MIN;
-       p.SlotTrips1 = INT_MAX, p.DayWaterings = INT_MAX,
-       p.NightWaterings = INT_MIN;
+       p.DayCount = INT_MAX, p.PocketMoney = INT_MAX, p.StudyToday = INT_MAX, p.ExerciseToday = INT_MAX;
+       p.PlayCount = INT_MAX, p.JourneyCount = INT_MAX, p.OnionVisits = INT_MAX, p.KokkoVisits = INT_MIN;
+       p.SlotTrips1 = INT_MAX, p.DayWaterings = INT_MAX, p.NightWaterings = INT_MIN;
      }},
     {"every word -1",
      [](Pet &p) {
-       for (int n = 0; n < kFieldWords; ++n)
-         p.Word(n) = -1;
+       for (int n = 0; n < kFieldWords; ++n) p.Word(n) = -1;
      }},
     {"every word the lowest",
      [](Pet &p) {
-       for (int n = 0; n < kFieldWords; ++n)
-         p.Word(n) = INT_MIN;
+       for (int n = 0; n < kFieldWords; ++n) p.Word(n) = INT_MIN;
      }},
     {"every word the highest",
      [](Pet &p) {
-       for (int n = 0; n < kFieldWords; ++n)
-         p.Word(n) = INT_MAX;
+       for (int n = 0; n < kFieldWords; ++n) p.Word(n) = INT_MAX;
      }},
 };
 
-void WriteSave(const SaveFolder &folder, const Pet &p,
-               WindowPos pos = {100, 100}) {
+void WriteSave(const SaveFolder &folder, const Pet &p, WindowPos pos = {100, 100}) {
   ASSERT_TRUE(WriteAtomically(folder.file(), EncodeSave(p, {}, pos)));
 }
 
 // Loads whatever the folder holds and lets the program start.
 void Start(Game &g) {
   g.FirstShow();
-  for (int i = 0; i < 4; ++i)
-    g.Tick();
+  for (int i = 0; i < 4; ++i) g.Tick();
 }
 
 TEST(HostileSave, LivesADayAndADecadeWithoutLeavingItsRanges) {
@@ -193,8 +142,7 @@ TEST(HostileSave, LivesADayAndADecadeWithoutLeavingItsRanges) {
       EXPECT_EQ(Joined(BrokenInvariants(g)), "") << "after a day";
       // Close whatever is open, then save as a close does.
       for (Form *f : g.Forms())
-        if (f != g.form1.get())
-          g.CloseForm(*f);
+        if (f != g.form1.get()) g.CloseForm(*f);
       EXPECT_TRUE(g.SavePetFile());
     }
     auto afterDay = ReadBytes(folder.file());
@@ -237,8 +185,7 @@ TEST(HostileSave, ADecadeAwayStraightFromTheFile) {
 
 // Window positions from any screen keep the window where it can be reached.
 TEST(HostileSave, WindowPositionsAtTheLimitsStayOnAReachableScreen) {
-  const WindowPos cases[] = {
-      {INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {5000, -20}, {-400, 99999}};
+  const WindowPos cases[] = {{INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {5000, -20}, {-400, 99999}};
   for (WindowPos pos : cases) {
     SCOPED_TRACE(std::to_string(pos.Left) + "," + std::to_string(pos.Top));
     SaveFolder folder("window");
@@ -255,8 +202,7 @@ TEST(HostileSave, WindowPositionsAtTheLimitsStayOnAReachableScreen) {
     // Windows centred on the main one still come out as numbers the shell can
     // place.
     for (Form *f : g.Forms()) {
-      if (f == g.form1.get())
-        continue;
+      if (f == g.form1.get()) continue;
       g.CenterOnMain(*f, true);
       EXPECT_GE(f->Left(), 0);
       EXPECT_GE(f->Top(), 0);
@@ -264,5 +210,5 @@ TEST(HostileSave, WindowPositionsAtTheLimitsStayOnAReachableScreen) {
   }
 }
 
-} // namespace
-} // namespace mofu
+}  // namespace
+}  // namespace mofu

@@ -12,7 +12,7 @@ TEST(RandomUserLife, AFewDaysFromTheFirstStartKeepEveryInvariant) {
     SCOPED_TRACE(seed);
     SaveFolder folder("life");
     RandomUser user(seed, folder.dir);
-    user.At(2027, 12, 30, 9, 0); // across a year's end
+    user.At(2027, 12, 30, 9, 0);  // across a year's end
     user.Live(3);
     EXPECT_EQ(Joined(user.report.findings), "");
     // He really used the program: it was restarted and clicked, and the pet
@@ -22,5 +22,5 @@ TEST(RandomUserLife, AFewDaysFromTheFirstStartKeepEveryInvariant) {
   }
 }
 
-} // namespace
-} // namespace mofu
+}  // namespace
+}  // namespace mofu
