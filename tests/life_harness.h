@@ -12,7 +12,8 @@
 
 #include "core/form.h"
 #include "core/game.h"
-#include "core/tform1.h"
+#include "program/program.h"
+#include "sim/tick.h"
 #include "fake_platform.h"
 #include "state/savefile.h"
 
@@ -57,7 +58,7 @@ inline void AdvanceClock(FakePlatform &fp, long long seconds) {
 inline void LiveMinutes(Game &g, FakePlatform &fp, int minutes) {
   for (int m = 0; m < minutes; ++m) {
     for (int q = 0; q < 4; ++q) {
-      g.Tick();
+      Timer1Timer(g);
       AdvanceClock(fp, 15);
     }
   }

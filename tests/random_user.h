@@ -13,7 +13,8 @@
 
 #include "core/form.h"
 #include "core/game.h"
-#include "core/tform1.h"
+#include "program/program.h"
+#include "sim/tick.h"
 #include "life_harness.h"
 #include "password_maker.h"
 #include "state/namecode.h"
@@ -93,7 +94,7 @@ class RandomUser : public SeededPlatform {
  private:
   std::mt19937 user_;
   std::filesystem::path dir_;
-  std::unique_ptr<Game> g_;
+  std::unique_ptr<Program> g_;
   std::string friendCode_, lastBox_;
   std::set<std::string> seen_;
   int depth_ = 0;
@@ -129,7 +130,7 @@ class RandomUser : public SeededPlatform {
   void Start() {
     tray = true;
     quit = false;
-    g_ = std::make_unique<Game>(*this, dir_);
+    g_ = std::make_unique<Program>(*this, dir_);
     g_->FirstShow();
     Check();
   }
@@ -156,15 +157,15 @@ class RandomUser : public SeededPlatform {
       if (Pick(6) == 0) {
         if (!g_->form1->Visible() && Pick(3) == 0) {
           // Back from the tray.
-          Pick(2) ? g_->form1->TrayLeftDown() : g_->form1->TrayDoubleClick();
+          Pick(2) ? g_->TrayClicked() : g_->TrayDoubleClicked();
           continue;
         }
         std::vector<Form *> open;
         for (Form *f : g_->Forms())
           if (f->Visible()) open.push_back(f);
-        if (open.empty()) open.push_back(g_->form1.get());
+        if (open.empty()) open.push_back(g_->form1);
         Form &f = *open[Pick(static_cast<int>(open.size()))];
-        if (&f != g_->form1.get() && Pick(8) == 0)
+        if (&f != g_->form1 && Pick(8) == 0)
           Close(f);
         else
           Act(f);
@@ -232,7 +233,7 @@ class RandomUser : public SeededPlatform {
         f.Click(name);
         break;
     }
-    if (&f == g_->form1.get() && name == "MesNextButton")
+    if (&f == g_->form1 && name == "MesNextButton")
       nextPresses_ = g_->form1->IsVisible("MesNextButton") ? nextPresses_ + 1 : 0;
   }
 
@@ -261,7 +262,7 @@ class RandomUser : public SeededPlatform {
   }
 
   void Close(Form &f) {
-    if (&f == g_->form1.get()) return;
+    if (&f == g_->form1) return;
     g_->CloseForm(f);
   }
 
@@ -278,9 +279,9 @@ class RandomUser : public SeededPlatform {
       Wait500();
       if (g_->form1->IsVisible("MesNextButton")) g_->form1->Click("MesNextButton");
       for (Form *f : g_->Forms())
-        if (f != g_->form1.get() && f->Visible() && Pick(3) == 0) Act(*f);
+        if (f != g_->form1 && f->Visible() && Pick(3) == 0) Act(*f);
       for (Form *f : g_->Forms())
-        if (f != g_->form1.get() && f->Visible()) Close(*f);
+        if (f != g_->form1 && f->Visible()) Close(*f);
       if (i == 7199) {
         Found("the close was refused for an hour of trying; last message: " + lastBox_);
         return;
@@ -317,7 +318,7 @@ class RandomUser : public SeededPlatform {
   void Check() {
     if (!g_) return;
     for (const auto &broken : BrokenInvariants(*g_)) Found(broken);
-    const TForm1 &f = *g_->form1;
+    const Form &f = *g_->form1;
     if (f.IsVisible("MesNextButton") && !f.C("MesNextButton").Enabled) Found("つぎへ shown but disabled");
     const Pet &p = g_->pet;
     for (int i = 0; i + 3 <= p.DiaryLength; i += 3) {

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/tform1.h"
+#include "program/program.h"
+#include "sim/tick.h"
 #include "life_harness.h"
 #include "state/namecode.h"
 #include "state/savefile.h"
@@ -41,7 +42,7 @@ std::string MinuteLabel(int minute) { return (minute < 10 ? "0" : "") + std::to_
 
 // A pet that has lived a while, saved and loaded in its own folder.
 void WritePet(const SaveFolder &folder, FakePlatform &fp, bool clock12) {
-  Game g(fp, folder.dir);
+  Program g(fp, folder.dir);
   g.InitNewPet();
   g.pet.NameCode = MakeNameCode("mofu", [] { return 1; });
   g.pet.DaysSinceStart = 1;
@@ -51,7 +52,7 @@ void WritePet(const SaveFolder &folder, FakePlatform &fp, bool clock12) {
 }
 
 void ExpectClockShown(const Game &g, const FakePlatform &fp, bool clock12) {
-  const TForm1 &f = *g.form1;
+  const Form &f = *g.form1;
   EXPECT_EQ(f.Text("Label4"), HourLabel(fp.clock.Hour, clock12));
   EXPECT_EQ(f.Text("Label8"), MinuteLabel(fp.clock.Minute));
   if (clock12) EXPECT_EQ(f.Text("AmPm"), fp.clock.Hour < 12 ? "AM" : "PM");
@@ -76,12 +77,12 @@ TEST(ClockFaults, WhileRunningTheClockShowsTheNewTimeAndDaysGoOn) {
     SeededPlatform fp(5);
     fp.At(c.year, c.month, c.day, c.hour, c.minute);
     WritePet(folder, fp, c.clock12);
-    Game g(fp, folder.dir);
+    Program g(fp, folder.dir);
     g.FirstShow();
     LiveMinutes(g, fp, 2);
     AdvanceClock(fp, c.jumpSeconds);
-    g.Tick();
-    g.Tick();
+    Timer1Timer(g);
+    Timer1Timer(g);
     ExpectClockShown(g, fp, c.clock12);
     ExpectDaysGoOn(g, fp);
   }
@@ -95,15 +96,15 @@ TEST(ClockFaults, WhileClosedTheReplayEndsAndTheClockShowsTheNewTime) {
     fp.At(c.year, c.month, c.day, c.hour, c.minute);
     WritePet(folder, fp, c.clock12);
     {
-      Game g(fp, folder.dir);
+      Program g(fp, folder.dir);
       g.FirstShow();
       LiveMinutes(g, fp, 3);
       ASSERT_TRUE(g.SavePetFile());
     }
     AdvanceClock(fp, c.jumpSeconds);
-    Game g(fp, folder.dir);
+    Program g(fp, folder.dir);
     g.FirstShow();
-    g.Tick();
+    Timer1Timer(g);
     EXPECT_EQ(g.pet.StartupState, 2);
     ExpectClockShown(g, fp, c.clock12);
     ExpectDaysGoOn(g, fp);

@@ -6,7 +6,8 @@
 #include <functional>
 
 #include "core/game.h"
-#include "core/tform1.h"
+#include "program/program.h"
+#include "sim/tick.h"
 #include "life_harness.h"
 #include "state/namecode.h"
 #include "state/savefile.h"
@@ -16,7 +17,7 @@ namespace {
 
 // An ordinary pet of a few weeks, as a clean close writes it.
 Pet HomePet(FakePlatform &fp) {
-  Game g(fp);
+  Program g(fp);
   g.InitNewPet();
   Pet p = g.pet;
   p.NameCode = MakeNameCode("mofu", [] { return 4; });
@@ -116,9 +117,9 @@ void WriteSave(const SaveFolder &folder, const Pet &p, WindowPos pos = {100, 100
 }
 
 // Loads whatever the folder holds and lets the program start.
-void Start(Game &g) {
+void Start(Program &g) {
   g.FirstShow();
-  for (int i = 0; i < 4; ++i) g.Tick();
+  for (int i = 0; i < 4; ++i) Timer1Timer(g);
 }
 
 TEST(HostileSave, LivesADayAndADecadeWithoutLeavingItsRanges) {
@@ -132,7 +133,7 @@ TEST(HostileSave, LivesADayAndADecadeWithoutLeavingItsRanges) {
     WriteSave(folder, p);
 
     {
-      Game g(fp, folder.dir);
+      Program g(fp, folder.dir);
       Start(g);
       // The pet from the file, not a new one.
       EXPECT_EQ(g.pet.StartupState, 2);
@@ -142,7 +143,7 @@ TEST(HostileSave, LivesADayAndADecadeWithoutLeavingItsRanges) {
       EXPECT_EQ(Joined(BrokenInvariants(g)), "") << "after a day";
       // Close whatever is open, then save as a close does.
       for (Form *f : g.Forms())
-        if (f != g.form1.get()) g.CloseForm(*f);
+        if (f != g.form1) g.CloseForm(*f);
       EXPECT_TRUE(g.SavePetFile());
     }
     auto afterDay = ReadBytes(folder.file());
@@ -151,7 +152,7 @@ TEST(HostileSave, LivesADayAndADecadeWithoutLeavingItsRanges) {
 
     AdvanceClock(fp, 3653LL * 24 * 3600);
     {
-      Game g(fp, folder.dir);
+      Program g(fp, folder.dir);
       Start(g);
       EXPECT_EQ(g.pet.StartupState, 2);
       EXPECT_EQ(g.pet.UserName, "mofu");
@@ -174,7 +175,7 @@ TEST(HostileSave, ADecadeAwayStraightFromTheFile) {
     h.change(p);
     WriteSave(folder, p);
     fp.At(2026, 3, 1, 9, 0);
-    Game g(fp, folder.dir);
+    Program g(fp, folder.dir);
     Start(g);
     EXPECT_EQ(g.pet.StartupState, 2);
     EXPECT_EQ(Joined(BrokenInvariants(g)), "");
@@ -192,7 +193,7 @@ TEST(HostileSave, WindowPositionsAtTheLimitsStayOnAReachableScreen) {
     SeededPlatform fp(3);
     Pet p = HomePet(fp);
     WriteSave(folder, p, pos);
-    Game g(fp, folder.dir);
+    Program g(fp, folder.dir);
     Start(g);
     Size s = fp.ScreenSize();
     EXPECT_LT(g.form1->Left(), s.width);
@@ -202,7 +203,7 @@ TEST(HostileSave, WindowPositionsAtTheLimitsStayOnAReachableScreen) {
     // Windows centred on the main one still come out as numbers the shell can
     // place.
     for (Form *f : g.Forms()) {
-      if (f == g.form1.get()) continue;
+      if (f == g.form1) continue;
       g.CenterOnMain(*f, true);
       EXPECT_GE(f->Left(), 0);
       EXPECT_GE(f->Top(), 0);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Kills the running program with SIGKILL at random moments while it saves every
-# few milliseconds, and checks after every kill that the save file, or its
+# few milliseconds (and, every other time, just after a SIGTERM asked it to save
+# and end), and checks after every kill that the save file, or its
 # backup, still holds the same pet and that the next start loads it.
 # Usage: tests/soak/kill_while_saving.sh BUILD_DIR [KILLS] [SAVE_MS]
 set -euo pipefail
@@ -28,6 +29,11 @@ for ((i = 1; i <= kills; i++)); do
   pid=$!
   # 50 to 800 ms: start-up, the first-show load, then saves.
   sleep "0.$(printf '%03d' $((50 + RANDOM % 750)))"
+  # Every other time a log-out's SIGTERM comes first, so the kill lands in its save.
+  if ((RANDOM % 2)); then
+    kill -TERM "$pid" 2>/dev/null || true
+    sleep "0.0$(printf '%02d' $((RANDOM % 30)))"
+  fi
   kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   [ "$(stat -c %y Mofuppi.sav 2>/dev/null || echo none)" != "$before" ] && saves=$((saves + 1))
