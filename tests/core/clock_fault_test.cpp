@@ -62,10 +62,12 @@ void ExpectClockShown(const Game &g, const FakePlatform &fp, bool clock12) {
 }
 
 // After any fault the pet's days go on: a clock that skipped his bedtime costs
-// him one night at most, so within two days he wakes to a new one.
-void ExpectDaysGoOn(Game &g, FakePlatform &fp) {
+// him one night at most, so within two days he wakes to a new one. A clock set
+// back lives nothing twice: his days resume once it has caught up again.
+void ExpectDaysGoOn(Game &g, FakePlatform &fp, long long jumpSeconds) {
   const int before = g.pet.DayCount;
-  LiveMinutes(g, fp, 50 * 60);
+  const long long caughtUp = jumpSeconds < 0 ? -jumpSeconds / 60 : 0;
+  LiveMinutes(g, fp, static_cast<int>(50 * 60 + caughtUp));
   EXPECT_GT(g.pet.DayCount, before);
   EXPECT_EQ(Joined(BrokenInvariants(g)), "");
 }
@@ -84,7 +86,7 @@ TEST(ClockFaults, WhileRunningTheClockShowsTheNewTimeAndDaysGoOn) {
     Timer1Timer(g);
     Timer1Timer(g);
     ExpectClockShown(g, fp, c.clock12);
-    ExpectDaysGoOn(g, fp);
+    ExpectDaysGoOn(g, fp, c.jumpSeconds);
   }
 }
 
@@ -107,7 +109,7 @@ TEST(ClockFaults, WhileClosedTheReplayEndsAndTheClockShowsTheNewTime) {
     Timer1Timer(g);
     EXPECT_EQ(g.pet.StartupState, 2);
     ExpectClockShown(g, fp, c.clock12);
-    ExpectDaysGoOn(g, fp);
+    ExpectDaysGoOn(g, fp, c.jumpSeconds);
   }
 }
 
