@@ -6,12 +6,11 @@
 #include <new>
 
 #include "core/game.h"
+#include "fake_platform.h"
 #include "program/program.h"
 #include "sim/calendar.h"
-#include "sim/tick.h"
-#include "fake_platform.h"
-#include "sim/calendar.h"
 #include "sim/catchup.h"
+#include "sim/tick.h"
 #include "state/savefile.h"
 
 // Every allocation in the program is counted, so a benchmark can show that
@@ -80,9 +79,8 @@ void CatchUpFor(benchmark::State& state, int days, ReplayWalk walk) {
     CatchUp(g, walk);
     benchmark::DoNotOptimize(g.pet.DayCount);
   }
-  state.counters["per_sim_minute"] =
-      benchmark::Counter(static_cast<double>(minutes), benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+  state.counters["per_sim_minute"] = benchmark::Counter(
+      static_cast<double>(minutes), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["per_sim_day"] = benchmark::Counter(
       static_cast<double>(days), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["days_lived"] = g.pet.DayCount - saved.DayCount;

@@ -4,12 +4,11 @@
 #include <ctime>
 
 #include "core/game.h"
+#include "fake_platform.h"
 #include "program/program.h"
 #include "sim/calendar.h"
-#include "sim/tick.h"
-#include "fake_platform.h"
-#include "sim/calendar.h"
 #include "sim/catchup.h"
+#include "sim/tick.h"
 #include "state/diary.h"
 #include "world/mofuman_nikki.h"
 

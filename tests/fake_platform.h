@@ -46,8 +46,7 @@ class FakePlatform : public Platform {
     draws.pop_front();
     return v;
   }
-  MsgResult MessageBox(const std::string& text, const std::string& caption, MsgIcon icon,
-                       MsgButtons buttons) override {
+  MsgResult MessageBox(const std::string& text, const std::string& caption, MsgIcon icon, MsgButtons buttons) override {
     boxes.push_back({text, caption, icon, buttons});
     if (!answers.empty()) {
       MsgResult r = answers.front();

@@ -12,9 +12,9 @@
 
 #include "core/form.h"
 #include "core/game.h"
+#include "fake_platform.h"
 #include "program/program.h"
 #include "sim/tick.h"
-#include "fake_platform.h"
 #include "state/savefile.h"
 
 namespace mofu {

@@ -13,10 +13,10 @@
 
 #include "core/form.h"
 #include "core/game.h"
-#include "program/program.h"
-#include "sim/tick.h"
 #include "life_harness.h"
 #include "password_maker.h"
+#include "program/program.h"
+#include "sim/tick.h"
 #include "state/namecode.h"
 #include "state/savefile.h"
 

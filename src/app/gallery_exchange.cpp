@@ -36,13 +36,16 @@ void OnTrip(Game& g) {
 }
 
 Scene PasswordScene(std::string name, int mode, void (*setUp)(Game&)) {
-  return Scene{std::move(name), At(15, 0),
+  return Scene{std::move(name),
+               At(15, 0),
                [=](Game& g) {
                  setUp(g);
                  g.passWord->mode = mode;
                  g.passWord->FormShow();
                },
-               [](Game& g) -> Form& { return *g.passWord; }, nullptr, true};
+               [](Game& g) -> Form& { return *g.passWord; },
+               nullptr,
+               true};
 }
 
 // A friend's pet here since `steps` steps, its questions answered with `answer`.

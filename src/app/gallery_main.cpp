@@ -184,7 +184,8 @@ int main(int argc, char** argv) {
     QtPlatform plat(scale);
     plat.ShowHelp();
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->windowTitle() == "モフっぴ ヘルプ") w->grab().save(QString("%1/windows/help@%2x.png").arg(outDir).arg(scale));
+      if (w->windowTitle() == "モフっぴ ヘルプ")
+        w->grab().save(QString("%1/windows/help@%2x.png").arg(outDir).arg(scale));
     plat.CloseHelp();
   }
 

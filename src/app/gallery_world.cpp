@@ -18,7 +18,6 @@ namespace mofu {
 
 namespace {
 
-
 // The pet on his way, just before the test of `stage`, due now.
 void OnTheWay(Game& g, int stage, int items) {
   Pet& p = g.pet;
@@ -87,93 +86,94 @@ Scene FriendDiaryScene(std::string name, int level, int visitHour, int visitMinu
 
 }  // namespace
 
-const SceneShelf kJourneyShelf{60, [] {
-  std::vector<Scene> s;
-  s.push_back(Scene{"journey-question", At(10, 0), [](Game& g) { ParagonButtonClick(g); }, MainWindow});
-  struct Stage {
-    const char* name;
-    int stage, items, rain;
-  } stages[] = {
-      {"journey-stage1", 1, 0, 0},
-      {"journey-stage1-rain", 1, 0, 1},
-      {"journey-stage2", 2, 0, 0},
-      {"journey-stage3", 3, 0, 0},
-      {"journey-stage4-map", 4, kItemMap, 0},
-      {"journey-stage4-lost", 4, 0, 0},
-      {"journey-stage5", 5, 0, 0},
-      {"journey-stage5-crystal", 5, kItemCrystal, 0},
-  };
-  for (const Stage& st : stages)
-    s.push_back(Scene{st.name, At(13, 0),
-                      [st](Game& g) {
-                        OnTheWay(g, st.stage, kItemScope | st.items);
-                        g.pet.StageHour = -1;
-                        g.pet.Journey = 1;
-                        g.pet.RainTomorrow = st.rain;
-                        g.pet.IdleCountdown = 30;
-                        Timer1Timer(g);
-                      },
-                      MainWindow});
-  s.push_back(Scene{"journey-failed", At(15, 30),
-                    [](Game& g) {
-                      g.pet.Kashikosa = 55;
-                      OnTheWay(g, 3, kItemScope);
-                      g.pet.Power = 80;
-                      Timer1Timer(g);
-                    },
-                    MainWindow});
-  for (int line : {1, 6, 11, 13})
-    s.push_back(
-        Scene{"battle-line" + std::to_string(line), At(18, 30), [line](Game& g) { BattleTo(g, line, 0); }, MainWindow});
-  s.push_back(Scene{"battle-victory", At(18, 30),
-                    [](Game& g) {
-                      BattleTo(g, 14, 0);
-                      MesNextButtonClick(g);
-                    },
-                    MainWindow});
-  s.push_back(Scene{"battle-empty-castle", At(18, 30), [](Game& g) { BattleTo(g, 3, kItemMedal); }, MainWindow});
-  s.push_back(Scene{"ending", At(18, 40),
-                    [](Game& g) {
-                      g.pet.Items |= kItemMedal;
-                      ItemGoldClick(g);
-                    },
-                    [](Game& g) -> Form& { return *g.ending; }});
+const SceneShelf kJourneyShelf{
+    60, [] {
+      std::vector<Scene> s;
+      s.push_back(Scene{"journey-question", At(10, 0), [](Game& g) { ParagonButtonClick(g); }, MainWindow});
+      struct Stage {
+        const char* name;
+        int stage, items, rain;
+      } stages[] = {
+          {"journey-stage1", 1, 0, 0},
+          {"journey-stage1-rain", 1, 0, 1},
+          {"journey-stage2", 2, 0, 0},
+          {"journey-stage3", 3, 0, 0},
+          {"journey-stage4-map", 4, kItemMap, 0},
+          {"journey-stage4-lost", 4, 0, 0},
+          {"journey-stage5", 5, 0, 0},
+          {"journey-stage5-crystal", 5, kItemCrystal, 0},
+      };
+      for (const Stage& st : stages)
+        s.push_back(Scene{st.name, At(13, 0),
+                          [st](Game& g) {
+                            OnTheWay(g, st.stage, kItemScope | st.items);
+                            g.pet.StageHour = -1;
+                            g.pet.Journey = 1;
+                            g.pet.RainTomorrow = st.rain;
+                            g.pet.IdleCountdown = 30;
+                            Timer1Timer(g);
+                          },
+                          MainWindow});
+      s.push_back(Scene{"journey-failed", At(15, 30),
+                        [](Game& g) {
+                          g.pet.Kashikosa = 55;
+                          OnTheWay(g, 3, kItemScope);
+                          g.pet.Power = 80;
+                          Timer1Timer(g);
+                        },
+                        MainWindow});
+      for (int line : {1, 6, 11, 13})
+        s.push_back(Scene{"battle-line" + std::to_string(line), At(18, 30), [line](Game& g) { BattleTo(g, line, 0); },
+                          MainWindow});
+      s.push_back(Scene{"battle-victory", At(18, 30),
+                        [](Game& g) {
+                          BattleTo(g, 14, 0);
+                          MesNextButtonClick(g);
+                        },
+                        MainWindow});
+      s.push_back(Scene{"battle-empty-castle", At(18, 30), [](Game& g) { BattleTo(g, 3, kItemMedal); }, MainWindow});
+      s.push_back(Scene{"ending", At(18, 40),
+                        [](Game& g) {
+                          g.pet.Items |= kItemMedal;
+                          ItemGoldClick(g);
+                        },
+                        [](Game& g) -> Form& { return *g.ending; }});
 
-  s.push_back(DiaryScene("diary-one-day", 1, -1));
-  s.push_back(DiaryScene("diary-first-page", 6, 0));
-  s.push_back(DiaryScene("diary-busy-page", 6, 3));
-  s.push_back(DiaryScene("diary-last-page", 6, -1));
-  s.push_back(FriendDiaryScene("friends-diary-level0", 0, 13, 57, 5));
-  s.push_back(FriendDiaryScene("friends-diary-level1-night", 1, 2, 10, 5));
-  s.push_back(FriendDiaryScene("friends-diary-level2", 2, 16, 20, 5));
-  s.push_back(FriendDiaryScene("friends-diary-level3", 3, 13, 57, 5));
-  s.push_back(FriendDiaryScene("friends-diary-stranger", 3, 13, 28, 3));
-  s.push_back(FriendDiaryScene("friends-diary-nobody", 2, -1, 0, 5));
-  return s;
-}};
+      s.push_back(DiaryScene("diary-one-day", 1, -1));
+      s.push_back(DiaryScene("diary-first-page", 6, 0));
+      s.push_back(DiaryScene("diary-busy-page", 6, 3));
+      s.push_back(DiaryScene("diary-last-page", 6, -1));
+      s.push_back(FriendDiaryScene("friends-diary-level0", 0, 13, 57, 5));
+      s.push_back(FriendDiaryScene("friends-diary-level1-night", 1, 2, 10, 5));
+      s.push_back(FriendDiaryScene("friends-diary-level2", 2, 16, 20, 5));
+      s.push_back(FriendDiaryScene("friends-diary-level3", 3, 13, 57, 5));
+      s.push_back(FriendDiaryScene("friends-diary-stranger", 3, 13, 28, 3));
+      s.push_back(FriendDiaryScene("friends-diary-nobody", 2, -1, 0, 5));
+      return s;
+    }};
 
 // The story a new pet's owner is told.
 const SceneShelf kOpeningShelf{20, [] {
-  std::vector<Scene> s;
-  s.push_back(Scene{"opening-page1", At(22, 0),
-                    [](Game& g) {
-                      g.eventWin->FormShow();
-                      g.eventWin->NextButtonClick();
-                    },
-                    [](Game& g) -> Form& { return *g.eventWin; }});
-  s.push_back(Scene{"opening-page6", At(22, 0),
-                    [](Game& g) {
-                      g.eventWin->FormShow();
-                      for (int i = 0; i < 6; ++i) g.eventWin->NextButtonClick();
-                    },
-                    [](Game& g) -> Form& { return *g.eventWin; }});
-  s.push_back(Scene{"opening-page15", At(22, 0),
-                    [](Game& g) {
-                      g.eventWin->FormShow();
-                      for (int i = 0; i < 15; ++i) g.eventWin->NextButtonClick();
-                    },
-                    [](Game& g) -> Form& { return *g.eventWin; }});
-  return s;
-}};
+                                 std::vector<Scene> s;
+                                 s.push_back(Scene{"opening-page1", At(22, 0),
+                                                   [](Game& g) {
+                                                     g.eventWin->FormShow();
+                                                     g.eventWin->NextButtonClick();
+                                                   },
+                                                   [](Game& g) -> Form& { return *g.eventWin; }});
+                                 s.push_back(Scene{"opening-page6", At(22, 0),
+                                                   [](Game& g) {
+                                                     g.eventWin->FormShow();
+                                                     for (int i = 0; i < 6; ++i) g.eventWin->NextButtonClick();
+                                                   },
+                                                   [](Game& g) -> Form& { return *g.eventWin; }});
+                                 s.push_back(Scene{"opening-page15", At(22, 0),
+                                                   [](Game& g) {
+                                                     g.eventWin->FormShow();
+                                                     for (int i = 0; i < 15; ++i) g.eventWin->NextButtonClick();
+                                                   },
+                                                   [](Game& g) -> Form& { return *g.eventWin; }});
+                                 return s;
+                               }};
 
 }  // namespace mofu

@@ -15,8 +15,8 @@
 #include <cstdlib>
 
 #include "program/program.h"
-#include "ui/desktop.h"
 #include "ui/assets.h"
+#include "ui/desktop.h"
 #include "ui/qtplatform.h"
 
 namespace {
@@ -45,9 +45,8 @@ bool HaveDisplay() {
 int main(int argc, char** argv) {
   ChoosePlatform();
   if (!HaveDisplay()) {
-    std::fprintf(stderr,
-                 "mofuppi: no display found (DISPLAY is not set); to run without a desktop use: "
-                 "xvfb-run -a mofuppi\n");
+    std::fprintf(stderr, "mofuppi: no display found (DISPLAY is not set); to run without a desktop use: "
+                         "xvfb-run -a mofuppi\n");
     return 1;
   }
   QApplication app(argc, argv);

@@ -43,15 +43,15 @@ Component& Form::AddLabel(std::string name, int left, int top, std::string capti
   return Add(std::move(c));
 }
 
-Component& Form::AddPicture(std::string name, int left, int top, int width, int height,
-                            std::string picture, std::string parent) {
+Component& Form::AddPicture(std::string name, int left, int top, int width, int height, std::string picture,
+                            std::string parent) {
   Component c = Make(std::move(name), Kind::Picture, left, top, width, height, std::move(parent));
   c.Picture = std::move(picture);
   return Add(std::move(c));
 }
 
-Component& Form::AddPictureButton(std::string name, int left, int top, int width, int height,
-                                  std::string picture, std::string hint, std::string parent) {
+Component& Form::AddPictureButton(std::string name, int left, int top, int width, int height, std::string picture,
+                                  std::string hint, std::string parent) {
   Component c = Make(std::move(name), Kind::PictureButton, left, top, width, height, std::move(parent));
   c.Picture = std::move(picture);
   c.Hint = std::move(hint);

@@ -71,8 +71,8 @@ class Form {
   Component& AddLabel(std::string name, int left, int top, std::string caption, std::string parent = {});
   Component& AddPicture(std::string name, int left, int top, int width, int height, std::string picture,
                         std::string parent = {});
-  Component& AddPictureButton(std::string name, int left, int top, int width, int height,
-                              std::string picture, std::string hint, std::string parent = {});
+  Component& AddPictureButton(std::string name, int left, int top, int width, int height, std::string picture,
+                              std::string hint, std::string parent = {});
   Component& AddButton(std::string name, int left, int top, int width, int height, std::string caption,
                        std::string parent = {});
   Component& AddEdit(std::string name, int left, int top, int width, int height, bool readOnly = false);
@@ -123,7 +123,7 @@ class Form {
   bool CloseBox = true;
   bool MinimizeBox = false;
   bool StaysOffTop = false;  // never joins the top-most layer
-  bool Modal = false;  // currently shown modally
+  bool Modal = false;        // currently shown modally
   unsigned Rev() const { return rev_; }
   // Where a wrong component or timer name is reported; the form then works on
   // a scratch component. Without a platform a wrong name throws.
@@ -131,9 +131,7 @@ class Form {
 
   // Events, forwarded by the shell. Names are component names.
   virtual void Click(const std::string& component) { (void)component; }
-  virtual void MouseDown(const std::string& component, MouseButton button) {
-    (void)component, (void)button;
-  }
+  virtual void MouseDown(const std::string& component, MouseButton button) { (void)component, (void)button; }
   virtual void EditChanged(const std::string& component, const std::string& text);
   // A scroll bar moved by the user (the model already holds the new value).
   virtual void ValueChanged(const std::string& component, int value) { (void)component, (void)value; }

@@ -1,8 +1,8 @@
 #include "exchange/nameinput.h"
 
 #include "core/game.h"
-#include "sim/tick.h"
 #include "core/sjis.h"
+#include "sim/tick.h"
 #include "state/namecode.h"
 #include "talk/talk.h"
 
@@ -18,9 +18,12 @@ std::string FitName(const std::string& text) {
   while (i < text.size()) {
     size_t len = 1;
     auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0xF0) len = 4;
-    else if (c >= 0xE0) len = 3;
-    else if (c >= 0xC0) len = 2;
+    if (c >= 0xF0)
+      len = 4;
+    else if (c >= 0xE0)
+      len = 3;
+    else if (c >= 0xC0)
+      len = 2;
     std::string next = out + text.substr(i, len);
     auto sjis = ToSjis(next);
     // Characters without a Shift_JIS form are kept so the user sees them

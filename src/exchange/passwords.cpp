@@ -64,9 +64,9 @@ struct CategoryCode {
 };
 // Base letters of the category value in positions 3 and 4.
 constexpr CategoryCode kCategoryCodes[kCategories] = {
-    {&Pet::Nakayoshi, 'J', 'B'}, {&Pet::Stamina, 'F', 'A'},      {&Pet::Kashikosa, 'C', 'G'},
-    {&Pet::Power, 'D', 'E'},     {&Pet::Items, 'A', 'I'},        {&Pet::JourneyCount, 'C', 'A'},
-    {&Pet::FarthestStage, 'F', 'C'}, {nullptr, 'F', 'G'},        {nullptr, 'B', 'A'},
+    {&Pet::Nakayoshi, 'J', 'B'},     {&Pet::Stamina, 'F', 'A'}, {&Pet::Kashikosa, 'C', 'G'},
+    {&Pet::Power, 'D', 'E'},         {&Pet::Items, 'A', 'I'},   {&Pet::JourneyCount, 'C', 'A'},
+    {&Pet::FarthestStage, 'F', 'C'}, {nullptr, 'F', 'G'},       {nullptr, 'B', 'A'},
     {&Pet::BloomDays, 'H', 'A'},
 };
 constexpr int kFarthestCategory = 6, kCardsCategory = 7, kScoreCategory = 8;
@@ -75,11 +75,16 @@ constexpr int kFarthestCategory = 6, kCardsCategory = 7, kScoreCategory = 8;
 
 const char* VerdictMessage(Verdict v) {
   switch (v) {
-    case Verdict::Ok: return nullptr;
-    case Verdict::Wrong: return kWrongPassword;
-    case Verdict::Own: return kOwnPassword;
-    case Verdict::NameTaken: return kNameTaken;
-    case Verdict::OtherRecipient: return kOtherRecipient;
+    case Verdict::Ok:
+      return nullptr;
+    case Verdict::Wrong:
+      return kWrongPassword;
+    case Verdict::Own:
+      return kOwnPassword;
+    case Verdict::NameTaken:
+      return kNameTaken;
+    case Verdict::OtherRecipient:
+      return kOtherRecipient;
   }
   return kWrongPassword;
 }
@@ -278,8 +283,7 @@ std::pair<char, char> VisitSumLetters(std::string_view t) {
 }
 
 Verdict ReadVisitPassword(std::string_view t, VisitFields& out) {
-  if (t.size() < 21 || t.size() > kMaxVisitPasswordChars || t[0] != 'R' || !PrintableAscii(t))
-    return Verdict::Wrong;
+  if (t.size() < 21 || t.size() > kMaxVisitPasswordChars || t[0] != 'R' || !PrintableAscii(t)) return Verdict::Wrong;
   VisitRecord& r = out.Record;
   r.Nakayoshi = ByteAt(t, 1, 'J', 'B');
   r.Stamina = ByteAt(t, 3, 'F', 'A');
@@ -353,16 +357,35 @@ EntryResult CheckEntry(std::string_view t, const NameCodeBytes& own, bool onTrip
     VisitRecord& r = res.record;
     r.CategoryWord = f.CategoryWord;
     switch (f.Category) {
-      case 0: r.Nakayoshi = f.CategoryValue; break;
-      case 1: r.Stamina = f.CategoryValue; break;
-      case 2: r.Kashikosa = f.CategoryValue; break;
-      case 3: r.Power = f.CategoryValue; break;
-      case 5: r.JourneyCount = f.CategoryValue; break;
-      case 6: r.FarthestStage = f.CategoryValue; break;
-      case 7: r.CardMatches = f.CategoryValue; break;
-      case 8: r.Score = f.CategoryValue; break;
-      case 9: r.BloomDays = f.CategoryValue; break;
-      default: break;
+      case 0:
+        r.Nakayoshi = f.CategoryValue;
+        break;
+      case 1:
+        r.Stamina = f.CategoryValue;
+        break;
+      case 2:
+        r.Kashikosa = f.CategoryValue;
+        break;
+      case 3:
+        r.Power = f.CategoryValue;
+        break;
+      case 5:
+        r.JourneyCount = f.CategoryValue;
+        break;
+      case 6:
+        r.FarthestStage = f.CategoryValue;
+        break;
+      case 7:
+        r.CardMatches = f.CategoryValue;
+        break;
+      case 8:
+        r.Score = f.CategoryValue;
+        break;
+      case 9:
+        r.BloomDays = f.CategoryValue;
+        break;
+      default:
+        break;
     }
     r.Items = f.Items;
     r.Mismatch = f.Mismatch;

@@ -115,7 +115,7 @@ enum class EntryKind { None, Outing, Visit, Return, CallOff };
 struct EntryResult {
   Verdict verdict = Verdict::Ok;
   EntryKind kind = EntryKind::None;
-  ReturnFields ret;  // for Return
+  ReturnFields ret;    // for Return
   VisitRecord record;  // for Outing / Visit: the record with the password's fields applied
 };
 // ownOuting is the pet's own おでかけ password while a trip is under way

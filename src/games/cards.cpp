@@ -30,11 +30,8 @@ constexpr Comment kLowCard[5] = {{"う～ん、イマイチだな～。", 0},
                                  {"これじゃダメだ～。", 3},
                                  {"う～ん、なんとも…", 0},
                                  {"ＯＫ！", 2}};
-constexpr Comment kHighCard[5] = {{"ＯＫ！", 2},
-                                  {"よし！いいのがきたよ！", 2},
-                                  {"これじゃダメだ～。", 3},
-                                  {"バッチリ！", 2},
-                                  {"まずまずかな。", 0}};
+constexpr Comment kHighCard[5] = {
+    {"ＯＫ！", 2}, {"よし！いいのがきたよ！", 2}, {"これじゃダメだ～。", 3}, {"バッチリ！", 2}, {"まずまずかな。", 0}};
 constexpr Comment kPetOver[3] = {
     {"ウワッ！オーバーだよ！", 1}, {"オーバーしたみたいです。", 3}, {"ム～。\nオーバーしたよ。", 1}};
 constexpr const char* kPetStands[3] = {"僕はとりあえずこれでいいや。\n次は君のばんだよ。",
@@ -367,8 +364,8 @@ void TTranp::Account() {
     } else {
       p.CardBalance = std::min(p.CardBalance, 0) - 1;
       p.CardLosses += 1;
-      Say(g_, "これで君は通算 " + std::to_string(p.CardWins) + "勝で\n僕は通算 " +
-                  std::to_string(p.CardLosses) + "勝だね。");
+      Say(g_, "これで君は通算 " + std::to_string(p.CardWins) + "勝で\n僕は通算 " + std::to_string(p.CardLosses) +
+                  "勝だね。");
       ChangeParam(g_, kParamNakayoshi, 1);
       p.Expression = kFaceHappyStill;
       g_.PushDiary(5);

@@ -37,9 +37,8 @@ struct Finish {
   const char* line;
   int expression;
 };
-constexpr Finish kHardFinish[3] = {{"なんとか完走できたね。", 1},
-                                   {"ぎりぎりで完走だったね。", 1},
-                                   {"つかれたよ～\nでもなんとか完走したね。", 0}};
+constexpr Finish kHardFinish[3] = {
+    {"なんとか完走できたね。", 1}, {"ぎりぎりで完走だったね。", 1}, {"つかれたよ～\nでもなんとか完走したね。", 0}};
 
 constexpr int kTicks = 20;
 constexpr int kLegLength = 20;
@@ -49,8 +48,10 @@ constexpr int kLegLength = 20;
 int RunEnergy(int stamina, int fullness, int foodChoice) {
   int energy = stamina + 15 - std::abs(fullness);
   // Integer products truncate toward zero, as the food factors need.
-  if (foodChoice == 2) energy = energy * 9 / 10;  // まぐろのおさしみ
-  else if (foodChoice == 4 || foodChoice == 5) energy = energy * 8 / 10;  // サラダ, みそしる
+  if (foodChoice == 2)
+    energy = energy * 9 / 10;  // まぐろのおさしみ
+  else if (foodChoice == 4 || foodChoice == 5)
+    energy = energy * 8 / 10;  // サラダ, みそしる
   return energy;
 }
 

@@ -11,8 +11,7 @@ namespace mofu {
 namespace {
 
 constexpr const char* kLabels[5] = {"LKotae1", "LKotae2", "LKotae3", "LKotae4", "LHatena"};
-constexpr const char* kFrames[5] = {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4",
-                                    "SpeedButton5"};
+constexpr const char* kFrames[5] = {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4", "SpeedButton5"};
 constexpr int kDontKnow = 5;
 
 struct Spot {

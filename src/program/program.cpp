@@ -4,8 +4,8 @@
 
 #include "core/sjis.h"
 #include "exchange/adrbook.h"
-#include "exchange/passwordwin.h"
 #include "exchange/nameinput.h"
+#include "exchange/passwordwin.h"
 #include "exchange/userwindow.h"
 #include "games/cards.h"
 #include "games/running.h"
@@ -15,19 +15,19 @@
 #include "program/tform2.h"
 #include "sim/calendar.h"
 #include "sim/tick.h"
-#include "state/record_ranges.h"
 #include "state/diary.h"
 #include "state/lifeclock.h"
+#include "state/record_ranges.h"
 #include "talk/meals.h"
 #include "talk/routes.h"
 #include "talk/speech.h"
-#include "world/trip.h"
 #include "world/ending.h"
 #include "world/friend_nikki.h"
 #include "world/friendwin.h"
 #include "world/mofuman_nikki.h"
 #include "world/opening.h"
 #include "world/routes.h"
+#include "world/trip.h"
 
 namespace mofu {
 

@@ -1,9 +1,9 @@
 #include "sim/catchup.h"
 
 #include "core/game.h"
-#include "talk/meals.h"
 #include "sim/calendar.h"
 #include "state/lifeclock.h"
+#include "talk/meals.h"
 #include "talk/speech.h"
 #include "talk/talk.h"
 #include "world/journey.h"

@@ -27,7 +27,7 @@ ClockStep CatchUpSkippedMinutes(Game& g, long long now);
 
 // Minutes from one calendar stamp to another (month 0..11, year since 1900);
 // negative when the second is earlier.
-long long MinutesBetween(int year1, int month1, int day1, int hour1, int minute1, int year2, int month2,
-                         int day2, int hour2, int minute2);
+long long MinutesBetween(int year1, int month1, int day1, int hour1, int minute1, int year2, int month2, int day2,
+                         int hour2, int minute2);
 
 }  // namespace mofu

@@ -3,19 +3,19 @@
 #include <string>
 
 #include "core/game.h"
-#include "sim/calendar.h"
-#include "sim/catchup.h"
-#include "state/lifeclock.h"
 #include "exchange/nameinput.h"
 #include "games/cards.h"
 #include "games/running.h"
 #include "games/study.h"
+#include "sim/calendar.h"
+#include "sim/catchup.h"
+#include "state/lifeclock.h"
 #include "talk/speech.h"
 #include "talk/talk.h"
 #include "world/friendpet.h"
-#include "world/opening.h"
-#include "world/journey.h"
 #include "world/friendwin.h"
+#include "world/journey.h"
+#include "world/opening.h"
 #include "world/visits.h"
 
 namespace mofu {
@@ -255,8 +255,7 @@ void CloseOpenMiniGame(Game& g) {
   // The flags go first: a game window that finds its flag clear when it
   // closes accounts nothing.
   g.pet.StudyOpen = g.pet.CardsOpen = g.pet.ExerciseOpen = false;
-  for (Form* f : {static_cast<Form*>(g.study), static_cast<Form*>(g.cards),
-                  static_cast<Form*>(g.running)})
+  for (Form* f : {static_cast<Form*>(g.study), static_cast<Form*>(g.cards), static_cast<Form*>(g.running)})
     g.CloseForm(*f);
 }
 

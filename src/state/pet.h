@@ -8,6 +8,7 @@
 namespace mofu {
 
 // Word n of the record is the n-th entry. Unused18 is written 0 and never read.
+// clang-format off
 #define MOFU_PET_WORDS(X)                                                                              \
   X(SaveYear) X(SaveMonth) X(SaveDay) X(SaveHour) X(SaveMinute) X(Reserved5) X(BirthYear) X(BirthMonth) \
   X(BirthDay) X(DayCount) X(BedHour) X(BedMinute) X(WakeHour) X(WakeMinute) X(OutHour) X(OutMinute)    \
@@ -27,6 +28,7 @@ namespace mofu {
   X(BloomDays) X(FlowerGrowth) X(DryDays) X(FlowerAsked) X(LastFlowerStage) X(Insomnia)               \
   X(WitherPoints) X(HolidayToday) X(HolidayTomorrow) X(KurabeFlags) X(FriendSeen) X(BigPineAsked)     \
   X(BgmOn) X(SeOn) X(PresentReceived) X(PresentWaiting)
+// clang-format on
 
 constexpr int kRecordWords = 256;
 constexpr int kFieldWords = 114;  // words 0..113 hold fields; 114..251 are zero
@@ -51,14 +53,14 @@ enum Whereabouts : int32_t {
   kHome = 0,
   kOuting = 1,  // the daytime outing
   kAsleep = 2,
-  kWalk = 3,    // walking the dog after 21:00
+  kWalk = 3,  // walking the dog after 21:00
 };
 
 // The face the tick draws for the pet until the next line is said.
 enum Expression : int {
-  kFaceNormal = 0,      // by the hour and where he is
-  kFaceHappy = 1,       // eating or glad, animated
-  kFaceTired = 2,       // drawn for one tick only
+  kFaceNormal = 0,  // by the hour and where he is
+  kFaceHappy = 1,   // eating or glad, animated
+  kFaceTired = 2,   // drawn for one tick only
   kFaceAngry = 3,
   kFaceHappyStill = 4,  // eating or glad, one picture
   kFaceSurprised = 5,
@@ -67,12 +69,12 @@ enum Expression : int {
 
 // How far the start has come.
 enum StartupState : int {
-  kStartNewPet = -2,      // a new pet, or a record that failed its check
-  kStartIntro = -1,       // the story window is showing
+  kStartNewPet = -2,  // a new pet, or a record that failed its check
+  kStartIntro = -1,   // the story window is showing
   kStartIntroDone = 0,
-  kStartNameEntry = 1,    // the name window is showing
+  kStartNameEntry = 1,  // the name window is showing
   kStartRunning = 2,
-  kStartLoaded = 4,       // a saved pet was read; the catch-up comes next
+  kStartLoaded = 4,  // a saved pet was read; the catch-up comes next
 };
 
 struct Pet {
@@ -107,9 +109,9 @@ struct Pet {
   // Visits, journeys, games.
   int VisitTicks = 0;
   int PrankDay = 0;
-  int Paused = 0;               // the battle's line, 1..14
-  int JourneyDayFlag = 0;       // the journey's 7:00 new day has run
-  int JourneyFail = 0;          // the last stage test: 0 passed, 1..10 why not, 11 the battle
+  int Paused = 0;          // the battle's line, 1..14
+  int JourneyDayFlag = 0;  // the journey's 7:00 new day has run
+  int JourneyFail = 0;     // the last stage test: 0 passed, 1..10 why not, 11 the battle
   int VisitLine = 0, VisitAltCode = 0;
   int FriendArrival = 0;
   int TripMismatch = 0;   // the friend's pet and ours did not get on

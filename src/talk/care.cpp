@@ -3,8 +3,8 @@
 
 #include "core/game.h"
 #include "games/minigames.h"
-#include "talk/meals.h"
 #include "sim/calendar.h"
+#include "talk/meals.h"
 #include "talk/speech.h"
 #include "talk/talk.h"
 

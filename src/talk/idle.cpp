@@ -25,8 +25,10 @@ constexpr Remark kGroup1[10] = {
     {[](const Pet& p) { return p.HolidayToday != 0; }, "今日は休日だね。\nうれしいな～♪。", "早く休みが来ないかな～。"},
     {[](const Pet& p) { return p.TamagoVisits != 0; }, "エッグちゃん遊びに来ないかなあ。",
      "誰かあそびにきてくれないかな～"},
-    {[](const Pet& p) { return p.KokkoVisits != 0; }, "コッコおじさんが遊びに来ないかなあ。", "誰かあそびにこないかな～"},
-    {[](const Pet& p) { return p.JinninVisits != 0; }, "ジンニン君が遊びに来たらイヤだなあ。", "だれか友達こないかな～"},
+    {[](const Pet& p) { return p.KokkoVisits != 0; }, "コッコおじさんが遊びに来ないかなあ。",
+     "誰かあそびにこないかな～"},
+    {[](const Pet& p) { return p.JinninVisits != 0; }, "ジンニン君が遊びに来たらイヤだなあ。",
+     "だれか友達こないかな～"},
     {[](const Pet& p) { return p.SabonVisits != 0; }, "サボンちゃん遊びに来ないかなあ。",
      "どこかにあそびにいこうかな～"},
     {[](const Pet& p) { return p.FlowerStage == 3; }, "このままずっと\nお花が咲いていてほしいな～",
@@ -54,8 +56,8 @@ const Rule kGroup2[10] = {
     },
     [](const Pet& p) -> std::string {
       if (p.CardBalance == 0) return "トランプやりたいな～。";
-      return "今のところトランプは君が " + std::to_string(p.CardWins) + "勝で\n僕が " +
-             std::to_string(p.CardLosses) + "勝です。";
+      return "今のところトランプは君が " + std::to_string(p.CardWins) + "勝で\n僕が " + std::to_string(p.CardLosses) +
+             "勝です。";
     },
     [](const Pet& p) -> std::string {
       if (p.CardBalance == 0) return "トランプっておもしろいよね。";

@@ -116,13 +116,16 @@ struct Step {
 struct ParamChange {
   Step steps[3];
   const char* notice;
-  const char* lotNotice;  // raised with the flower's bonus, or lowered by more than 5
+  const char* lotNotice;             // raised with the flower's bonus, or lowered by more than 5
   const char* zeroNotice = nullptr;  // raised by nothing: the notice alone
 };
 
 constexpr ParamChange kRaises[] = {
     {{{&Pet::Nakayoshi, kAmount}}, "なかよしがあがった！", "なかよしがたくさんあがった！"},
-    {{{&Pet::Stamina, kAmount}}, "スタミナがあがった！", "スタミナがたくさんあがった！", "スタミナがあがったきがした！"},
+    {{{&Pet::Stamina, kAmount}},
+     "スタミナがあがった！",
+     "スタミナがたくさんあがった！",
+     "スタミナがあがったきがした！"},
     {{{&Pet::Kashikosa, kAmount}}, "かしこさがあがった！", "かしこさがたくさんあがった！"},
     {{{&Pet::Power, kAmount}}, "パワーがあがった！", "パワーがたくさんあがった！"},
     {{{&Pet::Stamina, kAmount}, {&Pet::Power, 1}}, "スタミナとパワーがあがった！", nullptr},

@@ -8,9 +8,8 @@
 namespace mofu {
 namespace {
 
-constexpr const char* kCategoryNames[kCategories] = {
-    "なかよし", "スタミナ", "かしこさ", "パワー",   "アイテム",
-    "のりこみ", "みちのり", "トランプ", "？？？", "お花"};
+constexpr const char* kCategoryNames[kCategories] = {"なかよし", "スタミナ", "かしこさ", "パワー", "アイテム",
+                                                     "のりこみ", "みちのり", "トランプ", "？？？", "お花"};
 constexpr const char* kItemCodes[4] = {"none", "モフスコープ", "すいしょう", "お天気パラソル"};
 constexpr const char* kResults[3] = {"lost", "won", "equal"};
 
@@ -87,7 +86,8 @@ int ReportPassword(std::string_view raw, std::string& out) {
       r.Num("mismatch", f.Mismatch);
       r.Line("item", std::to_string(f.ItemCode) + " " + kItemCodes[f.ItemCode]);
       r.Category(f.CategoryWord);
-      r.Line("result", std::to_string(f.Result) + (f.Result >= 0 && f.Result <= 2 ? std::string(" ") + kResults[f.Result] : ""));
+      r.Line("result",
+             std::to_string(f.Result) + (f.Result >= 0 && f.Result <= 2 ? std::string(" ") + kResults[f.Result] : ""));
       r.Line("present", f.Present ? "yes" : "no");
       r.Check("sum", f.SumOk);
       return f.SumOk ? 0 : Refuse(out, Verdict::Wrong);

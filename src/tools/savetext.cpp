@@ -37,7 +37,8 @@ std::string DiaryText(const std::array<uint8_t, kDiaryBytes>& log, int length) {
     uint8_t a = log[i], b = log[i + 1], c = log[i + 2];
     if (a & 0x80) {
       int year = ((a >> 4) & 7) + 1998;
-      Append(s, "  %d(+8n)-%02d-%02d (%s)%s\n", year, (a & 0x0F) + 1, b, kWeek[(c >> 4) % 7], (c & 0x0F) ? " rain" : "");
+      Append(s, "  %d(+8n)-%02d-%02d (%s)%s\n", year, (a & 0x0F) + 1, b, kWeek[(c >> 4) % 7],
+             (c & 0x0F) ? " rain" : "");
     } else {
       Append(s, "      %02d:%02d  event %d\n", a, b, c);
       // The full mark closes the log; the bytes after it were never written.

@@ -73,8 +73,8 @@ QStringList PictureCache::Names() {
 
 const QPixmap& PictureCache::Get(const QString& name, int width, int height, qreal scale) {
   Index();
-  const QString key = name + '@' + QString::number(width) + 'x' + QString::number(height) + '@' +
-                      QString::number(scale);
+  const QString key =
+      name + '@' + QString::number(width) + 'x' + QString::number(height) + '@' + QString::number(scale);
   auto it = cache_.find(key);
   if (it != cache_.end()) return *it;
 

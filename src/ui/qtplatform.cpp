@@ -143,11 +143,18 @@ MsgResult QtPlatform::MessageBox(const std::string& text, const std::string& cap
   QFont f = PetFont(12 * scale_);
   box.setFont(f);
   switch (icon) {
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Information:
+      box.setIcon(QMessageBox::Information);
+      break;
     case MsgIcon::Warning:
-    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case MsgIcon::None: break;
+    case MsgIcon::Exclamation:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case MsgIcon::Question:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case MsgIcon::None:
+      break;
   }
   // Above everything when the pet's window is.
   if (main && OnTop(*main)) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);

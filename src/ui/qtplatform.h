@@ -4,8 +4,8 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSystemTrayIcon>
 #include <ctime>
 #include <memory>
@@ -38,8 +38,7 @@ class QtPlatform : public QObject, public Platform {
   ClockFields Now() override;
   void Seed(unsigned seed) override;
   int Rand() override;
-  MsgResult MessageBox(const std::string& text, const std::string& caption, MsgIcon icon,
-                       MsgButtons buttons) override;
+  MsgResult MessageBox(const std::string& text, const std::string& caption, MsgIcon icon, MsgButtons buttons) override;
   void ShowForm(Form& form) override;
   void ShowModal(Form& form) override;
   void HideForm(Form& form) override;

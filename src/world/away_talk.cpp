@@ -4,8 +4,8 @@
 #include "core/game.h"
 #include "core/sjis.h"
 #include "talk/groups.h"
-#include "world/groups.h"
 #include "talk/talk.h"
+#include "world/groups.h"
 #include "world/journey.h"
 
 namespace mofu {

@@ -105,8 +105,9 @@ void TFNikki::ShowLevel() {
 void TFNikki::FormShow() {
   Pet& p = g_.pet;
   g_.CenterOnMain(*this, false);
-  SetCaption("Label2", p.Whereabouts == kAsleep && p.Hour != 0 ? "この時間は\n だれもこない\n  みたいです\n\n　ざんねん…"
-                                                         : "きょうはだれも\nこないようです\n\n　ざんねん…");
+  SetCaption("Label2", p.Whereabouts == kAsleep && p.Hour != 0
+                           ? "この時間は\n だれもこない\n  みたいです\n\n　ざんねん…"
+                           : "きょうはだれも\nこないようです\n\n　ざんねん…");
   ShowLevel();
   for (const Visitor& v : kVisitors) Hide(v.picture);
   Hide(kStranger);

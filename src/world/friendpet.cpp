@@ -51,9 +51,8 @@ constexpr Reply kReplies[] = {
 };
 
 constexpr const char* kContests[10] = {
-    "なかよしくらべ",     "スタミナくらべ",     "かしこさくらべ",       "ちからくらべ",
-    "アイテムくらべ",     "のりこみ回数くらべ", "みちのりくらべ",       "トランプ回数くらべ",
-    "全部のバランスくらべ", "お花が咲いた回数くらべ"};
+    "なかよしくらべ",     "スタミナくらべ", "かしこさくらべ",     "ちからくらべ",         "アイテムくらべ",
+    "のりこみ回数くらべ", "みちのりくらべ", "トランプ回数くらべ", "全部のバランスくらべ", "お花が咲いた回数くらべ"};
 
 struct Comparison {
   int code;
@@ -125,7 +124,8 @@ struct Health {
 constexpr Health kHealth[] = {
     {[](const Pet& p) { return p.Weight > 40; }, "えーと…\nいいものを食べ過ぎてるね。"},
     {[](const Pet& p) { return p.Weight < 20; }, "えーと…\nちょっと食事がかたよってる\nみたいだよ。"},
-    {[](const Pet& p) { return p.Kashikosa < 40; }, "えーと…\nもっとべんきょうしたほうがいい\nみたいだよ。きついかな？"},
+    {[](const Pet& p) { return p.Kashikosa < 40; },
+     "えーと…\nもっとべんきょうしたほうがいい\nみたいだよ。きついかな？"},
     {[](const Pet& p) { return p.Power < 40; }, "えーと…\nもっとパワーをつけたほうがいい\nみたいだね。"},
     {[](const Pet& p) { return p.Nakayoshi < 40; }, "えーと…\nもっとなかよくしたほうが\nいいみたいだね。"},
 };
@@ -189,8 +189,8 @@ void JudgeHealth(Game& g) {
 void SetGuestPose(Game& g, int pose) {
   g.pet.GuestPose = pose;
   const bool night = g.pet.Night != 0;
-  g.friendWin->SetPicture("Image1", pose ? (night ? "ImageMofuFNO" : "ImageMofuFHO")
-                                         : (night ? "ImageMofuFN" : "ImageMofuFH"));
+  g.friendWin->SetPicture("Image1",
+                          pose ? (night ? "ImageMofuFNO" : "ImageMofuFHO") : (night ? "ImageMofuFN" : "ImageMofuFH"));
 }
 
 void FriendPetArrives(Game& g) {

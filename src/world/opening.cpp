@@ -14,8 +14,8 @@ struct Page {
   const char* open1;
   const char* open2;
   const char* open3;
-  int hosi;      // 0 nothing, 1 show, 2 move, 3 hide
-  int colour;    // 0 unchanged, 1 red, 2 normal
+  int hosi;    // 0 nothing, 1 show, 2 move, 3 hide
+  int colour;  // 0 unchanged, 1 red, 2 normal
 };
 
 constexpr Page kStory[TEventWin::kPages] = {

@@ -1,8 +1,8 @@
 #include "world/routes.h"
 
 #include "world/ending.h"
-#include "world/friendpet.h"
 #include "world/friend_nikki.h"
+#include "world/friendpet.h"
 #include "world/groups.h"
 #include "world/journey.h"
 #include "world/mofuman_nikki.h"
@@ -33,8 +33,8 @@ constexpr ClickRoute kClicks[] = {
 };
 
 constexpr MessageRoute kMessages[] = {
-    {34, 37, DepartureGroup},   {59, 59, DepartureGroup},    {80, 89, Group8},    {90, 139, AwayVisitGroup},
-    {150, 159, AwayVisitGroup}, {160, 169, HomecomingGroup}, {170, 179, Group17}, {590, 649, HomeVisitGroup},
+    {34, 37, DepartureGroup},   {59, 59, DepartureGroup},    {80, 89, Group8},           {90, 139, AwayVisitGroup},
+    {150, 159, AwayVisitGroup}, {160, 169, HomecomingGroup}, {170, 179, Group17},        {590, 649, HomeVisitGroup},
     {260, 269, TripGroup},      {280, 283, TripGroup},       {800, 854, FriendPetGroup},
 };
 

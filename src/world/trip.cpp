@@ -20,10 +20,10 @@ struct KurabeButton {
 
 // Category = index.
 constexpr KurabeButton kKurabe[kCategories] = {
-    {"GoButton1", "なかよし", "なかよしくらべ"},   {"Button3", "スタミナ", "スタミナくらべ"},
-    {"Button4", "かしこさ", "かしこさくらべ"},     {"Button5", "パワー", "ちからくらべ"},
-    {"Button6", "アイテム", "アイテムくらべ"},     {"Button7", "のりこみ", "のりこみ回数くらべ"},
-    {"Button8", "みちのり", "みちのりくらべ"},     {"Button9", "トランプ", "トランプ回数くらべ"},
+    {"GoButton1", "なかよし", "なかよしくらべ"},    {"Button3", "スタミナ", "スタミナくらべ"},
+    {"Button4", "かしこさ", "かしこさくらべ"},      {"Button5", "パワー", "ちからくらべ"},
+    {"Button6", "アイテム", "アイテムくらべ"},      {"Button7", "のりこみ", "のりこみ回数くらべ"},
+    {"Button8", "みちのり", "みちのりくらべ"},      {"Button9", "トランプ", "トランプ回数くらべ"},
     {"Button10", "？？？", "全部のバランスくらべ"}, {"Button12", "お花", "お花が咲いた回数"},
 };
 
@@ -79,8 +79,8 @@ void CalledOff(Game& g) {
 
 void BuildKurabePanel(Form& f) {
   for (int c = 0; c < kCategories; ++c) {
-    auto& b = f.AddButton(kKurabe[c].name, 2 + 60 * (c % 5), 1 + 20 * (c / 5), 60, 19, kKurabe[c].caption,
-                          "KurabePanel");
+    auto& b =
+        f.AddButton(kKurabe[c].name, 2 + 60 * (c % 5), 1 + 20 * (c / 5), 60, 19, kKurabe[c].caption, "KurabePanel");
     b.FontSize = 9;
   }
 }

@@ -1,3 +1,5 @@
+#include "games/cards.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -5,13 +7,11 @@
 #include <vector>
 
 #include "core/game.h"
-#include "program/program.h"
-#include "sim/calendar.h"
-#include "sim/tick.h"
 #include "diary_codes.h"
 #include "fake_platform.h"
-#include "games/cards.h"
 #include "games/minigames.h"
+#include "program/program.h"
+#include "sim/calendar.h"
 #include "sim/tick.h"
 
 namespace mofu {
@@ -87,9 +87,8 @@ TEST(HandTotal, AcesCountElevenWhileTheHandStaysAtTwentyOneOrLess) {
     std::initializer_list<int> ranks;
     int total;
   };
-  const Case cases[] = {{{A, 8}, 20},       {{A, A}, 12},    {{A, 4, 5}, 12}, {{K, A}, 21},
-                        {{9, 10, 11}, 30},  {{A, A, 8}, 21}, {{1, 2, 3}, 9},  {{A, 9, 9}, 21},
-                        {{A, 1, 1, 1, 1}, 19}, {{A, K, 1, 1, 1}, 17}};
+  const Case cases[] = {{{A, 8}, 20},    {{A, A}, 12},   {{A, 4, 5}, 12}, {{K, A}, 21},          {{9, 10, 11}, 30},
+                        {{A, A, 8}, 21}, {{1, 2, 3}, 9}, {{A, 9, 9}, 21}, {{A, 1, 1, 1, 1}, 19}, {{A, K, 1, 1, 1}, 17}};
   for (const Case& c : cases) EXPECT_EQ(HandTotal(HandOf(c.ranks)), c.total);
 }
 
@@ -161,12 +160,9 @@ TEST_F(CardsTest, PetDecisions) {
       {"high card", {0, K, 4}, 1, 2, "まずまずかな。", "TMofu1", "??"},
       {"draws on 16", {0, 9, 0, 0, 5, 2}, 2, 3, "これじゃダメだ～。", "TMofu4", "??"},
       {"stands on 17", {0, 9, 0, 0, 6, 1}, 2, 10, "これでいいかな？\n次は君のばんだよ。", "TMofu1", "??"},
-      {"stands on 21", {0, A, 0, 0, K, 0}, 2, 10, "僕はとりあえずこれでいいや。\n次は君のばんだよ。", "TMofu1",
-       "??"},
-      {"goes over", {0, 9, 0, 0, 5, 0, 1, 9, 1}, 3, TTranp::kUserWinsDeal, "オーバーしたみたいです。", "TMofu4",
-       "26"},
-      {"stops after five", {0, 1, 0, 1, 1, 0, 0, 2, 0, 1, 2, 0, 0, 3, 0}, 5, 10, "次は君のばんだよ。", "TMofu1",
-       "??"},
+      {"stands on 21", {0, A, 0, 0, K, 0}, 2, 10, "僕はとりあえずこれでいいや。\n次は君のばんだよ。", "TMofu1", "??"},
+      {"goes over", {0, 9, 0, 0, 5, 0, 1, 9, 1}, 3, TTranp::kUserWinsDeal, "オーバーしたみたいです。", "TMofu4", "26"},
+      {"stops after five", {0, 1, 0, 1, 1, 0, 0, 2, 0, 1, 2, 0, 0, 3, 0}, 5, 10, "次は君のばんだよ。", "TMofu1", "??"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

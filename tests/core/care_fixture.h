@@ -8,11 +8,11 @@
 #include <string>
 
 #include "core/game.h"
+#include "diary_codes.h"
+#include "fake_platform.h"
 #include "program/program.h"
 #include "sim/calendar.h"
 #include "sim/tick.h"
-#include "diary_codes.h"
-#include "fake_platform.h"
 #include "talk/talk.h"
 
 namespace mofu {

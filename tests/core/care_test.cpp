@@ -1,5 +1,7 @@
 // The care bar: limits, refusals, work mode, waking the pet, the present, and
 // what every button does in every state of the pet.
+#include "talk/care.h"
+
 #include <algorithm>
 #include <functional>
 #include <tuple>
@@ -7,7 +9,6 @@
 #include "care_fixture.h"
 #include "sim/calendar.h"
 #include "talk/speech.h"
-#include "talk/care.h"
 
 namespace mofu {
 namespace {
@@ -167,9 +168,8 @@ TEST_F(CareTest, WakingFiveTimesThenHeGetsUpAtNight) {
     const char* line;
   };
   const Press_ presses[] = {
-      {1, "グーグー…\n起きたくないです…"},      {0, "グーグー…\n眠いってば…"},
-      {4, "ムー…\n眠いよ～…"},                  {2, "グーグー…\nこの時間はみんな寝てるよ…"},
-      {3, "グーグー…\n朝になるまでまってよ…"},
+      {1, "グーグー…\n起きたくないです…"},         {0, "グーグー…\n眠いってば…"},           {4, "ムー…\n眠いよ～…"},
+      {2, "グーグー…\nこの時間はみんな寝てるよ…"}, {3, "グーグー…\n朝になるまでまってよ…"},
   };
   for (const Press_& pr : presses) {
     Draws({pr.draw});
@@ -216,14 +216,9 @@ struct SixthCase {
 };
 
 const SixthCase kSixth[] = {
-    {23, 30, 23, 0, false, 23, 40, 1},
-    {23, 55, 23, 50, false, 0, 5, 1},
-    {22, 0, 23, 0, false, 22, 10, 1},
-    {3, 0, 1, 10, false, 3, 10, 4},
-    {4, 59, 0, 30, false, 5, 9, 5},
-    {5, 0, 5, 0, true, 0, 0, 0},
-    {6, 0, 23, 0, true, 0, 0, 0},
-    {21, 59, 23, 0, true, 0, 0, 0},
+    {23, 30, 23, 0, false, 23, 40, 1}, {23, 55, 23, 50, false, 0, 5, 1}, {22, 0, 23, 0, false, 22, 10, 1},
+    {3, 0, 1, 10, false, 3, 10, 4},    {4, 59, 0, 30, false, 5, 9, 5},   {5, 0, 5, 0, true, 0, 0, 0},
+    {6, 0, 23, 0, true, 0, 0, 0},      {21, 59, 23, 0, true, 0, 0, 0},
 };
 
 class SixthWakeUp : public CareTest, public ::testing::WithParamInterface<SixthCase> {};
@@ -307,8 +302,8 @@ TEST_P(WorkMode, LeavesANoteAndOnlyTheCallButton) {
   EXPECT_FALSE(f.IsVisible("ParamDownLabel"));
   EXPECT_TRUE(f.IsVisible("KaiwaButton"));
   EXPECT_EQ(f.C("KaiwaButton").Hint, "よぶ");
-  for (const char* b : {"AsobiButton", "BenkyouButton", "UndouButton", "GohanButton", "ParagonButton",
-                        "SigotoButton", "OkosuButton"})
+  for (const char* b :
+       {"AsobiButton", "BenkyouButton", "UndouButton", "GohanButton", "ParagonButton", "SigotoButton", "OkosuButton"})
     EXPECT_FALSE(f.IsVisible(b)) << b;
   for (const char* flower : kFlowerPictures) EXPECT_FALSE(f.IsVisible(flower)) << flower;
 
@@ -397,8 +392,7 @@ const StateCase kStates[] = {
 const char* const kBar[] = {"KaiwaButton",  "GohanButton",   "AsobiButton", "UndouButton",  "BenkyouButton",
                             "SigotoButton", "ParagonButton", "OkosuButton", "PresentButton"};
 
-class EveryState : public CareTest,
-                   public ::testing::WithParamInterface<std::tuple<StateCase, const char*>> {
+class EveryState : public CareTest, public ::testing::WithParamInterface<std::tuple<StateCase, const char*>> {
  protected:
   void Enter(State s) {
     p.PresentWaiting = 1;

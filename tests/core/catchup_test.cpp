@@ -1,16 +1,16 @@
 // The replay of the time the program was closed.
+#include "sim/catchup.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "core/game.h"
+#include "fake_platform.h"
 #include "program/program.h"
 #include "sim/calendar.h"
 #include "sim/tick.h"
-#include "fake_platform.h"
-#include "sim/calendar.h"
-#include "sim/catchup.h"
 #include "talk/speech.h"
 
 namespace mofu {
@@ -108,7 +108,7 @@ TEST_F(CatchUpTest, ThreeMidnightsAwayBringTheLongAbsenceGreeting) {
     int startDay, startHour;
     const char* greeting;
   } cases[] = {
-      {17, 12, "こんにちは。\nおなかすいたよ～。"},  // two midnights: 38
+      {17, 12, "こんにちは。\nおなかすいたよ～。"},       // two midnights: 38
       {18, 9, "おはようございます。\nおなかすいたよ～"},  // three midnights: 39
   };
   for (const Case& c : cases) {
@@ -164,7 +164,7 @@ TEST_F(CatchUpTest, FebruaryTwentyNinthIsLivedThroughInALeapYear) {
 
 TEST_F(CatchUpTest, GapsAreCountedAcrossLeapYearsAndCenturies) {
   EXPECT_EQ(MinutesBetween(128, 1, 28, 0, 0, 128, 2, 1, 0, 0), 2 * 1440);
-  EXPECT_EQ(MinutesBetween(200, 1, 28, 0, 0, 200, 2, 1, 0, 0), 1440);  // 2100
+  EXPECT_EQ(MinutesBetween(200, 1, 28, 0, 0, 200, 2, 1, 0, 0), 1440);      // 2100
   EXPECT_EQ(MinutesBetween(100, 1, 28, 0, 0, 100, 2, 1, 0, 0), 2 * 1440);  // 2000
   EXPECT_EQ(MinutesBetween(126, 11, 31, 23, 59, 127, 0, 1, 0, 0), 1);
   EXPECT_EQ(MinutesBetween(127, 0, 1, 0, 0, 126, 11, 31, 23, 59), -1);
@@ -431,16 +431,14 @@ TEST_F(CatchUpTest, TheGreetingFitsWhereThePetIsNow) {
     void (*setup)(Game&);
     void (*check)(Game&, FakePlatform&);
   } cases[] = {
-      {"at work at home",
-       [](Game& g) { g.pet.AtWork = 1; },
+      {"at work at home", [](Game& g) { g.pet.AtWork = 1; },
        [](Game& g, FakePlatform&) {
          EXPECT_TRUE(g.form1->IsVisible("KaiwaButton"));
          EXPECT_EQ(g.form1->C("KaiwaButton").Hint, "よぶ");
          for (const char* b : {"AsobiButton", "GohanButton", "ParagonButton", "SigotoButton"})
            EXPECT_FALSE(g.form1->IsVisible(b)) << b;
        }},
-      {"walking the dog",
-       [](Game& g) { g.pet.Whereabouts = 3; },
+      {"walking the dog", [](Game& g) { g.pet.Whereabouts = 3; },
        [](Game& g, FakePlatform&) {
          EXPECT_EQ(g.form1->Text("Label3"), "―――　コロとさんぽに行ってます　―――");
          EXPECT_FALSE(g.form1->IsVisible("KaiwaButton"));
@@ -495,8 +493,7 @@ TEST_F(CatchUpTest, TheGreetingFitsWhereThePetIsNow) {
        [](Game& g, FakePlatform&) {
          EXPECT_EQ(g.form1->Text("Label3"), "　　　　　―――　外出中　―――\n- たろうさんのところに行ってます -");
        }},
-      {"a rainy day has watered the flower",
-       [](Game& g) { g.pet.RainToday = 1; },
+      {"a rainy day has watered the flower", [](Game& g) { g.pet.RainToday = 1; },
        [](Game& g, FakePlatform&) {
          EXPECT_EQ(g.pet.DayWaterings, 1);
          EXPECT_EQ(g.pet.NightWaterings, 1);
@@ -652,15 +649,15 @@ HandCase OutBackWalkAndBed() {
   b.DiaryLog.fill(0xFF);
 
   Pet a = b;
-  a.PlayCount = 0;         // reset at every half hour
-  a.Fullness = 0;          // 3 2 1 0 at 13..16, then hungry from 17:00
-  a.Weight = 20;           // 21 at 17, 20 at 18, held at its floor after
-  a.Stamina = 5;           // 7 6 5 at 17..19; at its floor from 20:00 on
-  a.Nakayoshi = 27;        // 29 28 27 at 20..22, once stamina is at its floor
-  a.RainToday = 1;         // 16:20
-  a.FlowerAsked = 0;       // 18:00
-  a.Whereabouts = 2;       // out 13:00, back 15:00, walk 21:05..21:40, bed 22:10
-  a.VisitHour = 23;        // 17:40 -> 18:25 -> 19:29 -> 20:20 -> 21:30 -> 22:22 -> 23:24
+  a.PlayCount = 0;    // reset at every half hour
+  a.Fullness = 0;     // 3 2 1 0 at 13..16, then hungry from 17:00
+  a.Weight = 20;      // 21 at 17, 20 at 18, held at its floor after
+  a.Stamina = 5;      // 7 6 5 at 17..19; at its floor from 20:00 on
+  a.Nakayoshi = 27;   // 29 28 27 at 20..22, once stamina is at its floor
+  a.RainToday = 1;    // 16:20
+  a.FlowerAsked = 0;  // 18:00
+  a.Whereabouts = 2;  // out 13:00, back 15:00, walk 21:05..21:40, bed 22:10
+  a.VisitHour = 23;   // 17:40 -> 18:25 -> 19:29 -> 20:20 -> 21:30 -> 22:22 -> 23:24
   a.VisitMinute = 24;
   a.DiaryLength = 18;
   a.DiaryToday = 5;
@@ -696,7 +693,12 @@ HandCase AsleepIntoTheNewYear() {
   a.Stamina = 29;
   a.DiaryLength = 6;
   a.DiaryToday = 0;  // midnight
-  return {"asleep into the new year", b, a, {2026, 12, 31, 23, 0}, {2027, 1, 1, 2, 15}, {},
+  return {"asleep into the new year",
+          b,
+          a,
+          {2026, 12, 31, 23, 0},
+          {2027, 1, 1, 2, 15},
+          {},
           {0xCB, 31, 0x40, 23, 30, 46},
           "       ―――　おやすみなさい　―――\n―――　きょうは７時すぎにおきます　―――"};
 }

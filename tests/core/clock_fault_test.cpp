@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/game.h"
+#include "life_harness.h"
 #include "program/program.h"
 #include "sim/tick.h"
-#include "life_harness.h"
 #include "state/namecode.h"
 #include "state/savefile.h"
 

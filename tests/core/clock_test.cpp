@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "core/game.h"
-#include "program/program.h"
-#include "sim/tick.h"
-#include "talk/speech.h"
 #include "diary_codes.h"
 #include "fake_platform.h"
+#include "program/program.h"
+#include "sim/tick.h"
 #include "state/lifeclock.h"
 #include "state/namecode.h"
 #include "state/savefile.h"
+#include "talk/speech.h"
 
 namespace mofu {
 namespace {
@@ -23,7 +23,10 @@ namespace {
 TEST(LifeClock, MinutesAndStampsAgree) {
   struct Case {
     int year, month, day, hour, minute, weekday;
-  } cases[] = {{70, 0, 1, 0, 0, 4}, {126, 5, 15, 12, 0, 1}, {128, 1, 29, 23, 59, 2}, {200, 11, 31, 7, 30, 5},
+  } cases[] = {{70, 0, 1, 0, 0, 4},
+               {126, 5, 15, 12, 0, 1},
+               {128, 1, 29, 23, 59, 2},
+               {200, 11, 31, 7, 30, 5},
                {69, 11, 31, 23, 59, 3}};
   for (const Case& c : cases) {
     const long long m = MinuteOf(c.year, c.month, c.day, c.hour, c.minute);

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/game.h"
+#include "fake_platform.h"
 #include "program/program.h"
 #include "sim/calendar.h"
 #include "sim/tick.h"
-#include "fake_platform.h"
 #include "state/diary.h"
 #include "world/diary_pages.h"
 #include "world/friend_nikki.h"

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "state/diary.h"
+
+#include <gtest/gtest.h>
 
 namespace mofu {
 namespace {

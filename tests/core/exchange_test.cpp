@@ -6,13 +6,13 @@
 
 #include "core/game.h"
 #include "core/sjis.h"
-#include "program/program.h"
-#include "sim/tick.h"
 #include "exchange/adrbook.h"
 #include "exchange/nameinput.h"
 #include "exchange/passwordwin.h"
 #include "fake_platform.h"
 #include "password_maker.h"
+#include "program/program.h"
+#include "sim/tick.h"
 #include "state/savefile.h"
 #include "world/friendwin.h"
 #include "world/opening.h"
@@ -351,9 +351,11 @@ TEST(Exchange, VisitorComparesAndJudges) {
   // Ours: Nakayoshi 30, cards 10 + 5.
   const Case cases[] = {
       {7, false, &VisitRecord::CardMatches, 15, "ちなみにきみとぼくでは\nあれ？おなじみたいだね。", 2, 0},
-      {0, true, &VisitRecord::Nakayoshi, 60, "ちなみにきみとぼくでは\n僕のほうがなかがいいね。\nもっとがんばりなよ。", 1, 3},
+      {0, true, &VisitRecord::Nakayoshi, 60, "ちなみにきみとぼくでは\n僕のほうがなかがいいね。\nもっとがんばりなよ。",
+       1, 3},
       {0, false, &VisitRecord::Nakayoshi, 60, "ちなみにきみとぼくでは\n僕のほうがなかがいいね。", 1, 0},
-      {7, false, &VisitRecord::CardMatches, 3, "ちなみにきみとぼくでは\n君のほうがトランプをしているみたいだね。ム～。", 0, 0},
+      {7, false, &VisitRecord::CardMatches, 3, "ちなみにきみとぼくでは\n君のほうがトランプをしているみたいだね。ム～。",
+       0, 0},
   };
   for (const Case& c : cases) {
     h.pet.Nakayoshi = 30;

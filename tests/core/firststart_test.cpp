@@ -4,12 +4,12 @@
 
 #include "core/game.h"
 #include "core/sjis.h"
-#include "program/program.h"
-#include "sim/calendar.h"
-#include "sim/tick.h"
 #include "exchange/nameinput.h"
 #include "exchange/userwindow.h"
 #include "fake_platform.h"
+#include "program/program.h"
+#include "sim/calendar.h"
+#include "sim/tick.h"
 #include "state/namecode.h"
 #include "world/opening.h"
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "core/game.h"
+#include "diary_codes.h"
+#include "fake_platform.h"
 #include "program/program.h"
 #include "sim/calendar.h"
 #include "sim/tick.h"
-#include "diary_codes.h"
-#include "fake_platform.h"
 #include "talk/groups.h"
 #include "talk/talk.h"
 
@@ -75,8 +75,7 @@ TEST_F(IdleTest, ChatterSkipsTheTiredAndEmptyEntriesUnlessSleepless) {
     std::deque<int> draws;
     int entry;
   } cases[] = {
-      {0, {0}, 0}, {0, {79}, 79}, {0, {80}, 90}, {0, {89}, 99},
-      {5, {3, 42}, 42}, {5, {4, 0}, 80}, {5, {4, 1}, 81},
+      {0, {0}, 0}, {0, {79}, 79}, {0, {80}, 90}, {0, {89}, 99}, {5, {3, 42}, 42}, {5, {4, 0}, 80}, {5, {4, 1}, 81},
   };
   for (const Case& c : cases) {
     p.Insomnia = c.insomnia;

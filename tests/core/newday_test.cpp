@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "core/game.h"
+#include "diary_codes.h"
+#include "fake_platform.h"
 #include "program/program.h"
 #include "sim/calendar.h"
 #include "sim/tick.h"
-#include "diary_codes.h"
-#include "fake_platform.h"
-#include "sim/calendar.h"
 
 namespace mofu {
 namespace {
@@ -64,15 +63,11 @@ TEST_F(NewDayTest, BedtimeAndWakeTime) {
     std::deque<int> draws;
     int bedHour, bedMinute, wakeHour, wakeMinute;
   } cases[] = {
-      {15, 0, 0, {1, 12, 9}, 23, 12, 7, 34},
-      {15, 0, 0, {0, 59, 0}, 0, 59, 7, 25},
-      {15, 2, 0, {1, 0, 0}, 0, 0, 7, 25},   // 25 is past midnight: 0, not 1
-      {15, 2, 0, {0, 0, 0}, 2, 0, 7, 25},
-      {15, 0, 5, {0, 0, 0}, 5, 0, 7, 25},   // 5..22 all mean 5
-      {15, 0, 5, {1, 0, 0}, 0, 0, 7, 25},
-      {19, 0, 0, {2, 30, 1, 59}, 2, 30, 9, 59},
-      {19, 3, 0, {2, 30, 0, 0}, 5, 30, 8, 0},
-      {19, 2, 0, {2, 30, 0, 0}, 4, 30, 8, 0},
+      {15, 0, 0, {1, 12, 9}, 23, 12, 7, 34},  {15, 0, 0, {0, 59, 0}, 0, 59, 7, 25},
+      {15, 2, 0, {1, 0, 0}, 0, 0, 7, 25},                                          // 25 is past midnight: 0, not 1
+      {15, 2, 0, {0, 0, 0}, 2, 0, 7, 25},     {15, 0, 5, {0, 0, 0}, 5, 0, 7, 25},  // 5..22 all mean 5
+      {15, 0, 5, {1, 0, 0}, 0, 0, 7, 25},     {19, 0, 0, {2, 30, 1, 59}, 2, 30, 9, 59},
+      {19, 3, 0, {2, 30, 0, 0}, 5, 30, 8, 0}, {19, 2, 0, {2, 30, 0, 0}, 4, 30, 8, 0},
   };
   for (const Case& c : cases) {
     p.StayUpLate = c.stayUpLate;
@@ -219,9 +214,9 @@ TEST_F(NewDayTest, TheFlowerPictureFitsStageWeatherAndHour) {
     int stage, rain, hour;
     const char* shown;
   } cases[] = {
-      {0, 0, 12, nullptr},    {1, 0, 12, "FlowerH2"}, {1, 1, 12, "FlowerA2"}, {2, 0, 20, "FlowerN3"},
-      {3, 0, 12, "FlowerH5"}, {3, 0, 21, "FlowerN5"}, {3, 0, 22, "FlowerN4"}, {3, 1, 4, "FlowerA4"},
-      {3, 1, 5, "FlowerA5"},
+      {0, 0, 12, nullptr},    {1, 0, 12, "FlowerH2"}, {1, 1, 12, "FlowerA2"},
+      {2, 0, 20, "FlowerN3"}, {3, 0, 12, "FlowerH5"}, {3, 0, 21, "FlowerN5"},
+      {3, 0, 22, "FlowerN4"}, {3, 1, 4, "FlowerA4"},  {3, 1, 5, "FlowerA5"},
   };
   for (const Case& c : cases) {
     p.FlowerStage = c.stage, p.RainToday = c.rain, p.Hour = c.hour;

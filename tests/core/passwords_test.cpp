@@ -1,7 +1,8 @@
+#include "exchange/passwords.h"
+
 #include <gtest/gtest.h>
 
 #include "core/sjis.h"
-#include "exchange/passwords.h"
 #include "password_maker.h"
 #include "state/namecode.h"
 
@@ -41,7 +42,7 @@ TEST(Passwords, KnownVectors) {
 }
 
 TEST(Passwords, UserPasswordsGiveBackTheNameBytes) {
-  const char* names[] = {"a", "Z9", "もふ", "ﾓﾌｯﾀ", "漢字のなまえ", "ABCDEFGHIJKLMNOP", "あいうえおかきく",
+  const char* names[] = {"a",          "Z9", "もふ",  "ﾓﾌｯﾀ", "漢字のなまえ", "ABCDEFGHIJKLMNOP", "あいうえおかきく",
                          "ｱa漢ｲb字ｳc", "～", "ー・￥"};
   for (const char* utf8 : names) {
     auto sjis = ToSjis(utf8);
@@ -86,8 +87,8 @@ TEST(Passwords, OutingRoundTripsEveryCategory) {
   };
   // Score: (77 + 66 + 55 + 44 + 4 - 30) / 6 = 36.
   const Case cases[] = {
-      {0, &VisitRecord::Nakayoshi, 77},    {1, &VisitRecord::Stamina, 55},     {2, &VisitRecord::Kashikosa, 66},
-      {3, &VisitRecord::Power, 44},        {4, &VisitRecord::Items, 0x99},     {5, &VisitRecord::JourneyCount, 12},
+      {0, &VisitRecord::Nakayoshi, 77},    {1, &VisitRecord::Stamina, 55},      {2, &VisitRecord::Kashikosa, 66},
+      {3, &VisitRecord::Power, 44},        {4, &VisitRecord::Items, 0x99},      {5, &VisitRecord::JourneyCount, 12},
       {6, &VisitRecord::FarthestStage, 4}, {7, &VisitRecord::CardMatches, 200}, {8, &VisitRecord::Score, 36},
       {9, &VisitRecord::BloomDays, 9},     {0x42, &VisitRecord::Kashikosa, 66},
   };
@@ -160,8 +161,14 @@ TEST(Passwords, ReturnAndVisitPasswordsRoundTrip) {
 
 TEST(Passwords, StripBlanksTakesOnlyTheEdges) {
   const std::pair<std::string, std::string> cases[] = {
-      {"  ABC\r\n", "ABC"}, {"\n\tABC", "ABC"}, {"\xE3\x80\x80" "ABC\xE3\x80\x80", "ABC"},
-      {"A B", "A B"},       {" \r\n ", ""},     {"", ""},
+      {"  ABC\r\n", "ABC"},
+      {"\n\tABC", "ABC"},
+      {"\xE3\x80\x80"
+       "ABC\xE3\x80\x80",
+       "ABC"},
+      {"A B", "A B"},
+      {" \r\n ", ""},
+      {"", ""},
       {"\xE3\x80", "\xE3\x80"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(StripBlanks(in), out) << in;

@@ -1,16 +1,16 @@
+#include "games/running.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/game.h"
-#include "program/program.h"
-#include "sim/calendar.h"
-#include "sim/tick.h"
 #include "diary_codes.h"
 #include "fake_platform.h"
 #include "games/minigames.h"
-#include "games/running.h"
+#include "program/program.h"
+#include "sim/calendar.h"
 #include "sim/tick.h"
 
 namespace mofu {
@@ -67,16 +67,14 @@ TEST(RunEnergy, StaminaFullnessAndFood) {
   const Case cases[] = {
       {25, 6, 0, 34},   // 25 + 15 - 6
       {25, -4, 0, 36},  // a negative fullness counts by its size
-      {25, 4, 0, 36},  {25, 6, 1, 34}, {25, 6, 3, 34}, {25, 6, 6, 34}, {25, 6, 7, 34},
-      {25, 6, 2, 30},   // まぐろ: 30.6
-      {25, 6, 4, 27},   // サラダ: 27.2
-      {25, 6, 5, 27},   // みそしる
-      {0, 20, 2, -4},   // -4.5 truncates toward zero
+      {25, 4, 0, 36},  {25, 6, 1, 34}, {25, 6, 3, 34}, {25, 6, 6, 34}, {25, 6, 7, 34}, {25, 6, 2, 30},  // まぐろ: 30.6
+      {25, 6, 4, 27},  // サラダ: 27.2
+      {25, 6, 5, 27},  // みそしる
+      {0, 20, 2, -4},  // -4.5 truncates toward zero
       {0, 20, 4, -4},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(RunEnergy(c.stamina, c.fullness, c.food), c.energy)
-        << c.stamina << " " << c.fullness << " " << c.food;
+    EXPECT_EQ(RunEnergy(c.stamina, c.fullness, c.food), c.energy) << c.stamina << " " << c.fullness << " " << c.food;
 }
 
 TEST_F(RunningTest, Endings) {
@@ -169,8 +167,8 @@ TEST_F(RunningTest, CoursePicturesAndRunnerPositionsByLeg) {
   struct Case {
     int ticks, course, left, top, weight;
   };
-  const Case cases[] = {{0, 0, 64, 48, 25},  {3, 0, 64, 48, 25},  {4, 1, 32, 80, 24},
-                        {8, 2, 40, 72, 23},  {12, 3, 72, 80, 22}, {16, 4, 64, 56, 21}};
+  const Case cases[] = {{0, 0, 64, 48, 25}, {3, 0, 64, 48, 25},  {4, 1, 32, 80, 24},
+                        {8, 2, 40, 72, 23}, {12, 3, 72, 80, 22}, {16, 4, 64, 56, 21}};
   int done = 0;
   for (const Case& c : cases) {
     Ticks(c.ticks - done);
@@ -205,9 +203,12 @@ TEST_F(RunningTest, TirednessStagesAndLines) {
     int tick, stage;
     const char* line;
   };
-  const Case cases[] = {{1, 0, "まだまだ楽勝だね"}, {6, 0, "まだまだ楽勝だね"},
-                        {7, 1, "まだまだいけそうだね"}, {12, 1, "まだまだいけそうだね"},
-                        {13, 2, "もうそろそろ\nげんかいかな・・・"}, {15, 3, "もうダメだ～"}};
+  const Case cases[] = {{1, 0, "まだまだ楽勝だね"},
+                        {6, 0, "まだまだ楽勝だね"},
+                        {7, 1, "まだまだいけそうだね"},
+                        {12, 1, "まだまだいけそうだね"},
+                        {13, 2, "もうそろそろ\nげんかいかな・・・"},
+                        {15, 3, "もうダメだ～"}};
   Start(2);
   int done = 0;
   for (const Case& c : cases) {

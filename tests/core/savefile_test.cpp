@@ -1,10 +1,11 @@
+#include "state/savefile.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "state/diary.h"
 #include "state/namecode.h"
-#include "state/savefile.h"
 
 namespace mofu {
 namespace {
@@ -56,9 +57,12 @@ TEST(SaveCodec, RoundTripRestoresEveryFieldButVisitorAndWord18) {
   Pet q;
   ApplyRecord(q, d.Contents);
   for (int n = 0; n < kFieldWords; ++n) {
-    if (n == 18) EXPECT_EQ(q.Word(n), 0) << kWordNames[n];
-    else if (n == 23) EXPECT_EQ(q.Visitor, 0);
-    else EXPECT_EQ(q.Word(n), p.Word(n)) << kWordNames[n];
+    if (n == 18)
+      EXPECT_EQ(q.Word(n), 0) << kWordNames[n];
+    else if (n == 23)
+      EXPECT_EQ(q.Visitor, 0);
+    else
+      EXPECT_EQ(q.Word(n), p.Word(n)) << kWordNames[n];
   }
   EXPECT_EQ(q.DiaryLog, p.DiaryLog);
   EXPECT_EQ(EncodeSave(q, d.Contents.Slots, {1, 2}).size(), bytes.size());

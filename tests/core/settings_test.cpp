@@ -1,16 +1,17 @@
+#include "program/settings.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/game.h"
-#include "program/settings.h"
-#include "talk/meals.h"
-#include "talk/talk.h"
+#include "fake_platform.h"
 #include "program/program.h"
 #include "sim/calendar.h"
 #include "sim/tick.h"
-#include "fake_platform.h"
 #include "state/namecode.h"
-
-#include <filesystem>
+#include "talk/meals.h"
+#include "talk/talk.h"
 
 namespace mofu {
 namespace {

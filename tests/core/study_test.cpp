@@ -1,3 +1,5 @@
+#include "games/study.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -5,13 +7,11 @@
 #include <vector>
 
 #include "core/game.h"
-#include "program/program.h"
-#include "sim/calendar.h"
-#include "sim/tick.h"
 #include "diary_codes.h"
 #include "fake_platform.h"
 #include "games/minigames.h"
-#include "games/study.h"
+#include "program/program.h"
+#include "sim/calendar.h"
 #include "sim/tick.h"
 
 namespace mofu {
@@ -55,8 +55,8 @@ TEST_F(StudyTest, CounterRotatesSubjectsAndWraps) {
     int seed, question, next;
     const char* subject;
   };
-  const Case cases[] = {{0, 0, 1, "国語の問題"},  {1, 10, 2, "算数の問題"}, {2, 20, 3, "社会の問題"},
-                        {3, 30, 4, "理科の問題"}, {4, 40, 5, "英語の問題"}, {5, 1, 6, "国語の問題"},
+  const Case cases[] = {{0, 0, 1, "国語の問題"},    {1, 10, 2, "算数の問題"}, {2, 20, 3, "社会の問題"},
+                        {3, 30, 4, "理科の問題"},   {4, 40, 5, "英語の問題"}, {5, 1, 6, "国語の問題"},
                         {48, 39, 49, "理科の問題"}, {49, 49, 0, "英語の問題"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seed);
@@ -155,8 +155,8 @@ TEST_F(StudyTest, OutcomeTable) {
       {"don't know", 0, "LHatena", 0, 40, 39, 40, "君にもわかんないか…", 0, 8},
       {"close box", 10, nullptr, 0, 40, 39, 40, "君にもわかんないか…", 0, 8},
       {"no answer, don't know", 49, "LHatena", 0, 40, 42, 40, "そうだね。この問題はまだわかんないよね。", 4, 7},
-      {"no answer, guessed", 49, "LKotae2", 0, 40, 40, 38,
-       "あ、適当に答えたね！\nこの問題はまだ答えがないみたいだよ。", 3, 8},
+      {"no answer, guessed", 49, "LKotae2", 0, 40, 40, 38, "あ、適当に答えたね！\nこの問題はまだ答えがないみたいだよ。",
+       3, 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,19 +1,20 @@
 // The talk engine: the chooser, the idle countdown, questions left
 // unanswered and the parameter notices.
+#include "talk/talk.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/game.h"
-#include "program/settings.h"
-#include "talk/meals.h"
-#include "talk/talk.h"
+#include "fake_platform.h"
 #include "program/program.h"
+#include "program/settings.h"
 #include "sim/calendar.h"
 #include "sim/tick.h"
-#include "fake_platform.h"
-#include "talk/speech.h"
 #include "talk/groups.h"
+#include "talk/meals.h"
+#include "talk/speech.h"
 #include "talk/talk.h"
 
 namespace mofu {
@@ -162,7 +163,7 @@ TEST_F(TalkTest, ClosingSilentCodesNeverCountAsIgnored) {
   struct Case {
     int silent;
     bool counts;
-  } cases[] = {{79, true}, {78, true}, {194, true}, {195, false}, {196, false},
+  } cases[] = {{79, true},   {78, true},   {194, true},  {195, false}, {196, false},
                {197, false}, {198, false}, {199, false}, {417, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.silent);

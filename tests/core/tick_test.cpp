@@ -1,20 +1,21 @@
 // The 500 ms tick: the pet's day by the clock, the events it misses, and the
 // picture it draws.
+#include "sim/tick.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/game.h"
+#include "diary_codes.h"
+#include "fake_platform.h"
 #include "program/program.h"
 #include "sim/calendar.h"
 #include "sim/tick.h"
-#include "diary_codes.h"
-#include "fake_platform.h"
-#include "sim/tick.h"
 #include "state/lifeclock.h"
-#include "talk/speech.h"
 #include "talk/groups.h"
+#include "talk/speech.h"
 #include "talk/talk.h"
 
 namespace mofu {
@@ -68,10 +69,8 @@ TEST_F(TickTest, TheDayGoesRound) {
     std::string said;
     bool careButtons;
   } cases[] = {
-      {"bedtime", 0, 23, 40, 2, {46},
-       "       ―――　おやすみなさい　―――\n―――　あしたは７時すぎにおきます　―――", false},
-      {"day outing", 0, 13, 5, 1, {2},
-       "　　　　　―――　外出中　―――\n―　もどるのは１５時ぐらいになりそうです　―", false},
+      {"bedtime", 0, 23, 40, 2, {46}, "       ―――　おやすみなさい　―――\n―――　あしたは７時すぎにおきます　―――", false},
+      {"day outing", 0, 13, 5, 1, {2}, "　　　　　―――　外出中　―――\n―　もどるのは１５時ぐらいになりそうです　―", false},
       {"back from the outing", 1, 15, 10, 0, {3}, "ただいま！", true},
       {"walking the dog", 0, 21, 10, 3, {4}, "―――　コロとさんぽに行ってます　―――", false},
       {"back from the walk", 3, 21, 30, 0, {50}, "ただいま！", true},
@@ -231,14 +230,14 @@ TEST_F(TickTest, ThePictureFollowsPlaceWeatherTimeAndFace) {
     int atWork, whereabouts, expression, rain, night, phase;
     const char* picture;  // nullptr: nothing drawn
   } cases[] = {
-      {1, 0, 0, 0, 0, 1, "ImageIeIH2"},   {1, 0, 0, 1, 0, 0, "ImageIeIA1"}, {1, 2, 0, 0, 1, 0, "ImageIeNN"},
-      {1, 1, 0, 1, 0, 1, "ImageIeNA2"},   {0, 0, 1, 0, 0, 0, "ImageGohanH1"}, {0, 0, 1, 0, 1, 1, "ImageGohanN2"},
+      {1, 0, 0, 0, 0, 1, "ImageIeIH2"},    {1, 0, 0, 1, 0, 0, "ImageIeIA1"},   {1, 2, 0, 0, 1, 0, "ImageIeNN"},
+      {1, 1, 0, 1, 0, 1, "ImageIeNA2"},    {0, 0, 1, 0, 0, 0, "ImageGohanH1"}, {0, 0, 1, 0, 1, 1, "ImageGohanN2"},
       {0, 0, 2, 1, 0, 1, "ImageTukareA2"}, {0, 0, 2, 0, 1, 0, "ImageTukareN"}, {0, 0, 3, 0, 0, 1, "ImageOkoriH"},
-      {0, 0, 4, 0, 1, 1, "ImageGohanN1"}, {0, 0, 4, 1, 0, 1, "ImageGohanA2"}, {0, 0, 5, 1, 0, 0, "ImageIeIA1"},
-      {0, 0, 5, 0, 0, 0, "ImageAreH"},    {0, 0, 6, 1, 0, 0, "ImageKanaA1"},  {0, 0, 0, 0, 0, 1, "ImageMofuH1"},
-      {0, 0, 0, 0, 0, 0, "ImageMofuH2"},  {0, 0, 0, 1, 1, 1, "ImageMofuA1"},  {0, 1, 0, 0, 1, 0, "ImageSotoN"},
-      {0, 1, 0, 1, 0, 0, "ImageSotoA"},   {0, 2, 0, 0, 1, 1, "ImageNeriN1"},  {0, 2, 0, 1, 1, 0, "ImageNeriA2"},
-      {0, 3, 0, 0, 1, 0, "ImageSanpo"},   {0, 3, 0, 0, 0, 0, nullptr},        {0, 3, 0, 1, 1, 0, nullptr},
+      {0, 0, 4, 0, 1, 1, "ImageGohanN1"},  {0, 0, 4, 1, 0, 1, "ImageGohanA2"}, {0, 0, 5, 1, 0, 0, "ImageIeIA1"},
+      {0, 0, 5, 0, 0, 0, "ImageAreH"},     {0, 0, 6, 1, 0, 0, "ImageKanaA1"},  {0, 0, 0, 0, 0, 1, "ImageMofuH1"},
+      {0, 0, 0, 0, 0, 0, "ImageMofuH2"},   {0, 0, 0, 1, 1, 1, "ImageMofuA1"},  {0, 1, 0, 0, 1, 0, "ImageSotoN"},
+      {0, 1, 0, 1, 0, 0, "ImageSotoA"},    {0, 2, 0, 0, 1, 1, "ImageNeriN1"},  {0, 2, 0, 1, 1, 0, "ImageNeriA2"},
+      {0, 3, 0, 0, 1, 0, "ImageSanpo"},    {0, 3, 0, 0, 0, 0, nullptr},        {0, 3, 0, 1, 1, 0, nullptr},
   };
   for (const Case& c : cases) {
     Pet q;

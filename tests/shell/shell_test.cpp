@@ -17,13 +17,12 @@
 
 #include "core/game.h"
 #include "games/cards.h"
+#include "games/study.h"
 #include "program/program.h"
+#include "program/tform1.h"
 #include "program/tform2.h"
 #include "sim/calendar.h"
 #include "sim/tick.h"
-#include "program/tform1.h"
-#include "program/tform2.h"
-#include "games/study.h"
 #include "state/namecode.h"
 #include "ui/assets.h"
 #include "ui/desktop.h"
@@ -83,9 +82,9 @@ TEST(Shell, MainWindowComponentsSitWhereTheModelSays) {
     QRect rect;
   };
   const Case cases[] = {
-      {"Image1", QRect(8, 8, 64, 64)},       {"ProgressBar1", QRect(144, 8, 156, 14)},
+      {"Image1", QRect(8, 8, 64, 64)},         {"ProgressBar1", QRect(144, 8, 156, 14)},
       {"GohanButton", QRect(144, 72, 32, 24)}, {"ParagonButton", QRect(272, 72, 32, 24)},
-      {"Panel3", QRect(0, 112, 233, 55)},    {"Panel2", QRect(232, 112, 72, 56)},
+      {"Panel3", QRect(0, 112, 233, 55)},      {"Panel2", QRect(232, 112, 72, 56)},
   };
   for (const Case& c : cases) {
     QWidget* cw = w.ComponentWidget(c.name);
@@ -206,7 +205,7 @@ TEST(Shell, MissingPictureDrawsAFramedBoxInsteadOfNothing) {
   const QPixmap& pm = Pictures().Get("NoSuchPictureAnywhere", 32, 24, 1);
   ASSERT_EQ(pm.size(), QSize(32, 24));
   QImage img = pm.toImage();
-  EXPECT_NE(img.pixelColor(0, 0).alpha(), 0);   // the frame
+  EXPECT_NE(img.pixelColor(0, 0).alpha(), 0);  // the frame
   EXPECT_EQ(img.pixelColor(16, 1).alpha() > 0, true);
 }
 

@@ -2,8 +2,8 @@
 
 #include <fluidsynth.h>
 
-#include <QFileInfo>
 #include <QAudioDevice>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
@@ -63,7 +63,9 @@ int SoundModule::TickCallback(void* data, int tick) {
   auto* self = static_cast<SoundModule*>(data);
   int last = self->lastTick_.exchange(tick);
   // The tick falls back to the start when a pass is over and the loop begins again.
-  if (tick < last) QMetaObject::invokeMethod(self, [self] { self->LoopRestarted(); }, Qt::QueuedConnection);
+  if (tick < last)
+    QMetaObject::invokeMethod(
+        self, [self] { self->LoopRestarted(); }, Qt::QueuedConnection);
   return FLUID_OK;
 }
 
