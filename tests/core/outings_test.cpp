@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/quiet_day.h"
 #include "diary_codes.h"
 #include "fake_platform.h"
 #include "program/program.h"
@@ -26,18 +27,8 @@ class OutingTest : public ::testing::Test {
   Form& f = *g.form1;
 
   OutingTest() {
-    p.DiaryLog.fill(0xFF);
-    p.StartupState = 2;
-    p.Nakayoshi = p.Stamina = p.Power = p.Kashikosa = 50;
-    p.Fullness = 20;
+    QuietDay(p);
     p.SeOn = 1;
-    p.BedHour = 23, p.BedMinute = 40;
-    p.WakeHour = 7, p.WakeMinute = 30;
-    p.OutHour = 13, p.OutMinute = 5;
-    p.BackHour = 15, p.BackMinute = 10;
-    p.NightOutMinute = 10, p.NightBackMinute = 30;
-    p.VisitHour = -1;
-    p.WeatherHour = 4, p.WeatherMinute = 20;
   }
   void TickAt(int h, int m) {
     fp.At(2026, 6, 15, h, m);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/quiet_day.h"
 #include "diary_codes.h"
 #include "fake_platform.h"
 #include "program/program.h"
@@ -29,19 +30,8 @@ class TickTest : public ::testing::Test {
   Form& f = *g.form1;
 
   TickTest() {
-    p.DiaryLog.fill(0xFF);
-    p.StartupState = 2;
-    p.Nakayoshi = p.Stamina = p.Power = p.Kashikosa = 50;
-    p.Fullness = 20;
+    QuietDay(p);
     p.DayCount = 3;
-    // A schedule with nothing near the test times unless a test says so.
-    p.BedHour = 23, p.BedMinute = 40;
-    p.WakeHour = 7, p.WakeMinute = 30;
-    p.OutHour = 13, p.OutMinute = 5;
-    p.BackHour = 15, p.BackMinute = 10;
-    p.NightOutMinute = 10, p.NightBackMinute = 30;
-    p.VisitHour = -1;
-    p.WeatherHour = 4, p.WeatherMinute = 20;
     p.UserName = "たろう";
   }
 
