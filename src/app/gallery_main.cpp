@@ -1,5 +1,7 @@
 // mofuppi-gallery OUTDIR: renders every picture and every window state to PNG
-// with the program's own renderer.
+// with the program's own renderer, and reports every text that does not fit
+// its place (exit status 1).
+// mofuppi-gallery --check: only that report, at 1x and 2x, with no pictures written.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -135,6 +137,15 @@ QPixmap SideBySide(QtPlatform& plat, const Form& a, const Form& b, int scale) {
 // Every display size the そのた menu offers.
 constexpr int kScales[] = {1, 2, 3};
 
+// Prints the texts of a drawn window that do not fit; returns how many.
+int ReportMisfits(const std::string& scene, int scale, const FormWidget& w) {
+  const QStringList misfits = w.TextsThatDoNotFit();
+  for (const QString& m : misfits)
+    std::fprintf(stderr, "gallery: %s@%dx %s %s\n", scene.c_str(), scale, w.objectName().toUtf8().constData(),
+                 m.toUtf8().constData());
+  return static_cast<int>(misfits.size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,19 +154,23 @@ int main(int argc, char** argv) {
   AddAssetRoot(MOFUPPI_TREE_ASSETS);
   QFont font = PetFont(12);
   app.setFont(font);
-  const QString outDir = argc > 1 ? argv[1] : "gallery";
-  QDir().mkpath(outDir + "/windows");
+  const bool checkOnly = argc > 1 && QString(argv[1]) == "--check";
+  const QString outDir = !checkOnly && argc > 1 ? argv[1] : "gallery";
+  const std::vector<int> scales =
+      checkOnly ? std::vector<int>{1, 2} : std::vector<int>(std::begin(kScales), std::end(kScales));
+  if (!checkOnly) QDir().mkpath(outDir + "/windows");
 
   QElapsedTimer loadTime;
   loadTime.start();
   const int loaded = Pictures().Preload(1);
   std::printf("gallery: loaded and rendered %d pictures at 1x in %lld ms\n", loaded,
               static_cast<long long>(loadTime.elapsed()));
-  for (int scale : kScales) ContactSheet(QString("%1/pictures@%2x.png").arg(outDir).arg(scale), scale);
+  if (!checkOnly)
+    for (int scale : kScales) ContactSheet(QString("%1/pictures@%2x.png").arg(outDir).arg(scale), scale);
 
-  int count = 0;
+  int count = 0, misfits = 0;
   for (const Scene& scene : GalleryScenes()) {
-    for (int scale : kScales) {
+    for (int scale : scales) {
       QTemporaryDir dir;
       WritePet(dir.path(), scene.clock);
       QtPlatform plat(scale);
@@ -169,15 +184,26 @@ int main(int argc, char** argv) {
       FormWidget* w = plat.WidgetFor(form);
       w->Sync();
       w->adjustSize();
+      misfits += ReportMisfits(scene.name, scale, *w);
+      Form* other = scene.beside ? scene.beside(g) : nullptr;
+      if (other) {
+        plat.WidgetFor(*other)->Sync();
+        misfits += ReportMisfits(scene.name, scale, *plat.WidgetFor(*other));
+      }
+      if (checkOnly) continue;
       QPixmap shot = w->grab();
-      if (scene.beside) {
-        if (Form* other = scene.beside(g)) shot = SideBySide(plat, form, *other, scale);
+      if (other) {
+        shot = SideBySide(plat, form, *other, scale);
       } else if (scene.captioned) {
         shot = Captioned(w, form, scale);
       }
       shot.save(QString("%1/windows/%2@%3x.png").arg(outDir, QString::fromStdString(scene.name)).arg(scale));
       ++count;
     }
+  }
+  if (checkOnly) {
+    std::printf("gallery: %d texts do not fit their places\n", misfits);
+    return misfits ? 1 : 0;
   }
   // The help window, as the ﾍﾙﾌﾟ menu shows it.
   for (int scale : kScales) {
@@ -191,5 +217,6 @@ int main(int argc, char** argv) {
 
   std::printf("gallery: %d pictures, %d window shots in %s\n", static_cast<int>(Pictures().Names().size()), count,
               qPrintable(outDir));
-  return 0;
+  if (misfits) std::printf("gallery: %d texts do not fit their places\n", misfits);
+  return misfits ? 1 : 0;
 }

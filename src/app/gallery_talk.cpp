@@ -77,6 +77,17 @@ const SceneShelf kShelf{
         SigotoButtonClick(g);
         Redraw(g);
       }));
+      // The status line while a game window is open, the longest the speech
+      // panel has, on a pet past his thousandth day.
+      const std::pair<const char*, bool Pet::*> games[] = {
+          {"main-studying", &Pet::StudyOpen}, {"main-playing", &Pet::CardsOpen}, {"main-running", &Pet::ExerciseOpen}};
+      for (auto [name, open] : games)
+        s.push_back(MainScene(name, At(14, 30), [open](Game& g) {
+          g.pet.*open = true;
+          g.pet.DayCount = 3675;
+          g.form1->SetCaption("AllDay", std::to_string(g.pet.DayCount));
+          Redraw(g);
+        }));
       s.push_back(MainScene("main-sleepy", At(14, 0), [](Game& g) {
         g.pet.WakeUps = 5;
         Talk(g);

@@ -28,14 +28,15 @@ TForm1::TForm1(Program& g) : Form("TForm1", "モフっぴ", 312, 170), g_(g) {
   fumin.Visible = false;
   fumin.Hint = "不眠症";
 
-  auto& allDay = AddLabel("AllDay", 0, 85, "1");
+  // Both numbers keep their right edge, beside what follows them.
+  auto& allDay = AddLabel("AllDay", 2, 85, "1");
   allDay.Width = 24;
   allDay.align = Align::Right;
   AddLabel("Label6", 26, 87, "にちめ");
-  auto& hour = AddLabel("Label4", 58, 85, "0");
-  hour.Width = 20;
+  auto& hour = AddLabel("Label4", 63, 85, "0");
+  hour.Width = 17;
   hour.align = Align::Right;
-  AddLabel("Label5", 80, 85, "：");
+  AddLabel("Label5", 80, 86, "：");
   AddLabel("Label8", 88, 85, "00");
   AddLabel("AmPm", 92, 100, "AM").Visible = false;
 

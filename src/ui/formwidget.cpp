@@ -137,6 +137,69 @@ QFont FormWidget::FontFor(const Component& c) const {
   return f;
 }
 
+namespace {
+// Narrower than this a line is hard to read: it counts as not fitting.
+constexpr int kNarrowestStretch = 75;
+
+// The width the lines advance, and how far down their ink reaches: room
+// below a line's last ink (the descent of letters it does not have) may be cut.
+QSize TextSize(const QFont& f, const QString& text) {
+  const QFontMetrics fm(f);
+  const QStringList lines = text.split('\n');
+  int width = 0, bottom = 0;
+  for (int i = 0; i < lines.size(); ++i) {
+    width = qMax(width, fm.horizontalAdvance(lines[i]));
+    if (!lines[i].trimmed().isEmpty())
+      bottom = qMax(bottom, i * fm.lineSpacing() + fm.ascent() + fm.tightBoundingRect(lines[i]).bottom() + 1);
+  }
+  return {width, bottom};
+}
+
+bool ShowsText(const Component& c) { return c.kind == Kind::Label || c.kind == Kind::Button; }
+}  // namespace
+
+QSize FormWidget::RoomFor(const Component& c, const QWidget* w) const {
+  const QWidget* parent = w ? w->parentWidget() : nullptr;
+  const QRect inside = parent ? parent->contentsRect() : QRect();
+  QSize room(c.Width > 0 ? c.Width * scale_ : inside.right() + 1 - c.Left * scale_,
+             c.Height > 0 ? c.Height * scale_ : inside.bottom() + 1 - c.Top * scale_);
+  // A button's face has its border and a little air on each side.
+  if (c.kind == Kind::Button) room -= QSize(4 * scale_, 2 * scale_);
+  return room;
+}
+
+QFont FormWidget::FittedFont(const Component& c, const QWidget* w) const {
+  QFont f = FontFor(c);
+  const QString text = Q(c.Caption);
+  const int room = RoomFor(c, w).width();
+  const int need = TextSize(f, text).width();
+  if (text.isEmpty() || need <= room || room <= 0) return f;
+  for (int stretch = qMax(kNarrowestStretch, room * 100 / need); stretch >= kNarrowestStretch; --stretch) {
+    f.setStretch(stretch);
+    if (TextSize(f, text).width() <= room) return f;
+  }
+  return f;
+}
+
+QStringList FormWidget::TextsThatDoNotFit() const {
+  QStringList out;
+  const auto& comps = form_.Components();
+  for (size_t i = 0; i < comps.size(); ++i) {
+    const Component& c = comps[i];
+    const QWidget* w = items_[i].widget;
+    if (!w || !ShowsText(c) || c.Caption.empty() || !w->isVisibleTo(this)) continue;
+    const QSize need = TextSize(w->font(), Q(c.Caption)), room = RoomFor(c, w);
+    if (need.width() > room.width() || need.height() > room.height())
+      out << QString("%1: \"%2\" needs %3 x %4 px, has %5 x %6 px")
+                 .arg(Q(c.Name), Q(c.Caption))
+                 .arg(need.width())
+                 .arg(need.height())
+                 .arg(room.width())
+                 .arg(room.height());
+  }
+  return out;
+}
+
 QWidget* FormWidget::ParentFor(const Component& c) {
   if (!c.Parent.empty()) {
     if (QWidget* w = byName_.value(Q(c.Parent))) return w;
@@ -303,7 +366,7 @@ void FormWidget::SyncItem(size_t i) {
   switch (c.kind) {
     case Kind::Label: {
       auto* l = static_cast<QLabel*>(w);
-      l->setFont(FontFor(c));
+      l->setFont(FittedFont(c, l));
       l->setText(Q(c.Caption));
       QPalette pal = l->palette();
       pal.setColor(QPalette::WindowText, c.FontColor ? Rgb(c.FontColor) : palette().color(QPalette::WindowText));
@@ -332,7 +395,7 @@ void FormWidget::SyncItem(size_t i) {
       break;
     case Kind::Button:
       w->setGeometry(Geometry(c));
-      w->setFont(FontFor(c));
+      w->setFont(FittedFont(c, w));
       static_cast<QPushButton*>(w)->setText(Q(c.Caption));
       static_cast<QPushButton*>(w)->setDown(c.Checked);  // a chosen answer stays pressed
       break;

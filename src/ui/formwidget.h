@@ -37,6 +37,9 @@ class FormWidget : public QWidget {
   QWidget* ComponentWidget(const std::string& name) const;
   QAction* MenuAction(const std::string& name) const;
   QMenu* PopupMenu() { return popup_; }
+  // The shown texts that do not fit their component even drawn condensed,
+  // each as "name: \"text\" needs W x H px, has W x H px".
+  QStringList TextsThatDoNotFit() const;
   void SetPopupEnabled(bool on) { popupOnRightClick_ = on; }
 
   QEventLoop* modalLoop = nullptr;
@@ -61,6 +64,11 @@ class FormWidget : public QWidget {
   QWidget* ParentFor(const Component& c);
   QRect Geometry(const Component& c) const;
   QFont FontFor(const Component& c) const;
+  // The room a text has: a label's own box, or up to its parent's edges.
+  QSize RoomFor(const Component& c, const QWidget* w) const;
+  // The component's font, condensed as far as needed (and still readable)
+  // for its text to fit that room.
+  QFont FittedFont(const Component& c, const QWidget* w) const;
 
   void Done() const;
 

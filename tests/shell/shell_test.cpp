@@ -91,6 +91,11 @@ TEST(Shell, MainWindowComponentsSitWhereTheModelSays) {
     ASSERT_NE(cw, nullptr) << c.name;
     EXPECT_EQ(cw->geometry(), c.rect) << c.name;
   }
+  // The day count and the clock.
+  const std::pair<const char*, QPoint> labels[] = {
+      {"AllDay", {2, 85}}, {"Label6", {26, 87}}, {"Label4", {63, 85}}, {"Label5", {80, 86}}, {"Label8", {88, 85}}};
+  for (auto [name, at] : labels) EXPECT_EQ(w.ComponentWidget(name)->pos(), at) << name;
+  EXPECT_EQ(w.ComponentWidget("AllDay")->geometry().right() + 1, 26);
   EXPECT_EQ(static_cast<QProgressBar*>(w.ComponentWidget("ProgressBar1"))->value(), 64);
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(w.windowTitle(), "モフっぴ");
