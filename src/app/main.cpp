@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QSessionManager>
 #include <QSocketNotifier>
@@ -17,6 +16,7 @@
 #include "program/program.h"
 #include "ui/assets.h"
 #include "ui/desktop.h"
+#include "ui/instance.h"
 #include "ui/qtplatform.h"
 
 namespace {
@@ -55,32 +55,30 @@ int main(int argc, char** argv) {
   QFont font = mofu::PetFont(12);
   app.setFont(font);
 
-  // One pet at a time. The lock is freed by the kernel if this copy dies.
-  QString lockDir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (lockDir.isEmpty()) lockDir = QDir::tempPath();
-  QLockFile lock(lockDir + "/mofuppi-" + QString::number(getuid()) + ".lock");
-  lock.setStaleLockTime(0);
-  if (!lock.tryLock(100)) {
-    QMessageBox box(QMessageBox::NoIcon, "モフっぴ", "モフっぴはすでに起動しています。", QMessageBox::Ok);
-    box.exec();
+  // One pet at a time, however the copies were started.
+  QString runtimeDir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (runtimeDir.isEmpty()) runtimeDir = QDir::tempPath();
+  const QString petDir = mofu::PetFolder();
+  mofu::InstanceLocks locks;
+  if (!locks.Acquire(runtimeDir, petDir)) {
+    mofu::AlreadyRunningBox()->exec();
     return 0;
   }
 
   // Files are looked up in the pet's folder first, as in the working directory.
-  QDir::setCurrent(mofu::PetFolder());
+  QDir::setCurrent(petDir);
   mofu::QtPlatform platform(mofu::ChosenDisplaySize());
   mofu::Program game(platform, QDir::currentPath().toStdString());
   platform.Attach(game.Forms());
 
-  // A log-out, shutdown or kill saves the pet quietly before the program ends.
+  // A log-out, shutdown or kill saves the pet quietly and ends the program
+  // without asking: nobody may be there to answer.
   if (socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {
     auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
     QObject::connect(notifier, &QSocketNotifier::activated, [&] {
       char c;
       (void)!read(signalPipe[0], &c, 1);
-      game.QuietSave();
-      // Already saved: the windows must not ask again, or the quit would wait on them.
-      platform.Quit();
+      game.EndFromOutside();
     });
     struct sigaction sa {};
     sa.sa_handler = OnSignal;
@@ -88,9 +86,13 @@ int main(int argc, char** argv) {
     sigaction(SIGHUP, &sa, nullptr);
     sigaction(SIGINT, &sa, nullptr);
   }
-  QObject::connect(&app, &QGuiApplication::commitDataRequest, [&](QSessionManager&) { game.QuietSave(); });
+  // The session manager gets its answer at once; the end follows.
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, [&](QSessionManager&) {
+    game.QuietSave();
+    QTimer::singleShot(0, &app, [&] { game.EndFromOutside(); });
+  });
   QTimer autosave;
-  QObject::connect(&autosave, &QTimer::timeout, [&] { game.QuietSave(); });
+  QObject::connect(&autosave, &QTimer::timeout, [&] { game.AutoSave(); });
   // Tests that kill the program mid-write ask for a quiet save every few milliseconds.
   int saveEvery = qEnvironmentVariableIntValue("MOFUPPI_TEST_SAVE_MS");
   autosave.start(saveEvery > 0 ? saveEvery : 10 * 60 * 1000);

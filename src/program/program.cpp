@@ -144,7 +144,17 @@ bool Program::MainCloseQuery() {
   if (pet.Visitor != 0) return Warn("友達が来ている間は\n終了できません"), false;
   if (NextShowing(*this)) return Warn("「つぎへ」を押して会話を\n進めてから終了してください"), false;
   if (!AskYesNo("終了します。よろしいですか？")) return false;
-  SavePetFile();
+  if (!SavePetFile()) {
+    Warn(kCannotSave);
+    // Ending now loses everything since the last good save: the user may
+    // rather keep the pet running, mend the folder and close again.
+    if (!AskYesNo(kEndWithoutSave)) {
+      form1->SetTimer("Timer1", true, 500);
+      return false;
+    }
+  }
+  plat.CloseHelp();
+  plat.RemoveTrayIcon();
   return true;
 }
 
@@ -158,13 +168,7 @@ void StampSaveTime(Game& g) {
 bool Program::SavePetFile() {
   form1->SetTimer("Timer1", false);
   StampSaveTime(*this);
-  bool ok = WriteSaveFile(SaveDir, EncodeCurrent());
-  if (!ok)
-    Warn("セーブファイル「Mofuppi.sav」を書き込めませんでした。\n"
-         "フォルダーの空き容量や書き込み権限を確かめてください。");
-  plat.CloseHelp();
-  plat.RemoveTrayIcon();
-  return ok;
+  return WriteSaveFile(SaveDir, EncodeCurrent());
 }
 
 bool Program::QuietSave() {
@@ -172,6 +176,25 @@ bool Program::QuietSave() {
   if (pet.StartupState != kStartRunning) return false;
   StampSaveTime(*this);
   return WriteSaveFile(SaveDir, EncodeCurrent());
+}
+
+void Program::AutoSave() {
+  if (pet.StartupState != kStartRunning) return;
+  if (QuietSave()) {
+    autoSaveFailed_ = false;
+    return;
+  }
+  // Said once, not at every try; the pet stays in memory meanwhile.
+  if (autoSaveFailed_) return;
+  autoSaveFailed_ = true;
+  Warn(kCannotSave);
+}
+
+void Program::EndFromOutside() {
+  QuietSave();
+  plat.CloseHelp();
+  plat.RemoveTrayIcon();
+  plat.Quit();
 }
 
 void Program::LoadPetFile() {

@@ -9,6 +9,10 @@ namespace mofu {
 
 class TForm1;
 
+constexpr const char* kCannotSave = "セーブファイル「Mofuppi.sav」を書き込めませんでした。\n"
+                                    "フォルダーの空き容量や書き込み権限を確かめてください。";
+constexpr const char* kEndWithoutSave = "このまま終了すると、前回のセーブから後のことは\n失われます。終了しますか？";
+
 class Program : public Game, public DesktopEvents {
  public:
   explicit Program(Platform& platform, std::filesystem::path saveDir = ".");
@@ -21,6 +25,10 @@ class Program : public Game, public DesktopEvents {
   bool MainCloseQuery();  // the guarded close
   bool SavePetFile();     // the confirmed save; false when the file could not be written
   bool QuietSave();       // periodic / session-end save that changes nothing else
+  void AutoSave();        // the periodic save; a failure is told once, until a save works again
+  // A log-out, shutdown or kill: the quiet save, then the end, asking nothing
+  // (a pet still without a name is not saved).
+  void EndFromOutside();
   void LoadPetFile();
   void InitNewPet();
 
@@ -33,6 +41,7 @@ class Program : public Game, public DesktopEvents {
  private:
   void ApplyLoaded(const SaveContents& c);
   TForm1* main_;
+  bool autoSaveFailed_ = false;
 };
 
 }  // namespace mofu

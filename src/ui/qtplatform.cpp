@@ -134,6 +134,8 @@ int QtPlatform::Rand() { return static_cast<int>(rng_->generate() & 0x7FFFFFFF);
 
 MsgResult QtPlatform::MessageBox(const std::string& text, const std::string& caption, MsgIcon icon,
                                  MsgButtons buttons) {
+  // Ending: nobody is there to answer, and the end must not wait.
+  if (quitRequested) return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
   SyncAll();
   FormWidget* main = MainWidget();
   QWidget* parent = main && main->isVisible() ? main : nullptr;
@@ -185,7 +187,9 @@ void QtPlatform::ShowForm(Form& form) {
 
 void QtPlatform::ShowModal(Form& form) {
   FormWidget* w = Widget(form);
-  if (!w) return;
+  if (!w || quitRequested) return;
+  // The windows below show what was set up before this one opened.
+  SyncAll();
   w->setWindowModality(Qt::ApplicationModal);
   ShowForm(form);
   QEventLoop loop;
@@ -268,6 +272,9 @@ void QtPlatform::Quit() {
     w->hide();
   }
   if (help_) help_->close();
+  // A message box waiting for an answer gives none; its caller goes on.
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<QMessageBox*>(top)) box->done(0);
   QApplication::quit();
 }
 
