@@ -19,6 +19,7 @@
 #include "sim/tick.h"
 #include "state/namecode.h"
 #include "state/savefile.h"
+#include "talk/speech.h"
 
 namespace mofu {
 
@@ -30,6 +31,10 @@ struct YearReport {
 
 class RandomUser : public SeededPlatform {
  public:
+  // Forty visit steps of ten seconds: more than the longest visit with every
+  // question left unanswered.
+  static constexpr int kLongestVisitTicks = 40 * 20;
+
   explicit RandomUser(uint32_t seed, std::filesystem::path dir)
       : SeededPlatform(seed * 2654435761u + 1), user_(seed), dir_(std::move(dir)) {
     friendCode_ = NameCodeText(MakeNameCode("\x82\xd9\x82\xa9", [this] { return Pick(20); }));
@@ -100,17 +105,20 @@ class RandomUser : public SeededPlatform {
   int depth_ = 0;
   int half_ = 0;
   int nextPresses_ = 0;  // つぎへ pressed while it stayed up
+  int guestTicks_ = 0;   // ticks a guest has been here with nothing waiting for the user
   std::vector<uint8_t> lastSave_;
 
   void Trace(int r) {
     const Pet &p = g_->pet;
     std::fprintf(trace,
                  "%04d-%02d-%02d %02d:%02d:%02d r%-3d start%d where%d day%d "
-                 "bed %d:%02d wake %d:%02d visitor%d "
+                 "bed %d:%02d wake %d:%02d visitor%d arrival%d line%d code%d trip%d q%d%s "
                  "journey%d/%d atwork%d impostor%d next%d shown:",
                  clock.Year + 1900, clock.Month + 1, clock.Day, clock.Hour, clock.Minute, clock.Second, r,
                  p.StartupState, p.Whereabouts, p.DayCount, p.BedHour, p.BedMinute, p.WakeHour, p.WakeMinute, p.Visitor,
-                 p.Journey, p.JourneyStage, p.AtWork, p.Impostor, g_->form1->IsVisible("MesNextButton") ? 1 : 0);
+                 p.FriendArrival, p.VisitLine, p.FriendPetCode, p.FriendTrip, p.QuestionOpen ? 1 : 0,
+                 g_->form1->IsVisible("YesCheck") ? "y" : "", p.Journey, p.JourneyStage, p.AtWork, p.Impostor,
+                 g_->form1->IsVisible("MesNextButton") ? 1 : 0);
     for (Form *f : g_->Forms())
       if (f->Visible()) std::fprintf(trace, " %s", f->Name().c_str());
     std::fprintf(trace, "\n");
@@ -146,7 +154,23 @@ class RandomUser : public SeededPlatform {
         for (int i = 0; i < times && f->TimerEnabled(t.Name); ++i) f->TimerFired(t.Name);
       }
     }
+    GuestStays();
     ++report.steps;
+  }
+
+  // A guest keeps the program from closing: that may last one visit, never
+  // more, however little the user does. Ticks that wait for his click (つぎへ,
+  // a game, the comparison panel) do not count.
+  void GuestStays() {
+    const Pet &p = g_->pet;
+    const bool waitsForUser =
+        NextShowing(*g_) || p.StudyOpen || p.CardsOpen || p.ExerciseOpen || g_->form1->IsVisible("KurabePanel");
+    if (p.Visitor == 0) {
+      guestTicks_ = 0;
+    } else if (!waitsForUser && ++guestTicks_ == kLongestVisitTicks) {
+      Found("a guest (visitor " + std::to_string(p.Visitor) + ", line " + std::to_string(p.VisitLine) + ", code " +
+            std::to_string(p.FriendPetCode) + ") stayed longer than a whole visit");
+    }
   }
 
   // The user sits at the desk: half-second ticks, an action now and then.
@@ -192,6 +216,7 @@ class RandomUser : public SeededPlatform {
         for (Form *f : g_->Forms())
           for (const Timer &t : f->Timers())
             if (t.Enabled && t.Interval > 0 && f->TimerEnabled(t.Name)) f->TimerFired(t.Name);
+        GuestStays();
       }
       ++report.steps;
       if (m % 30 == 0) Check();

@@ -17,6 +17,11 @@ namespace {
 
 constexpr const char* kThinking = "（どうしようかな…）";
 
+// The idle talk that closes the pet's own questions stands still during a
+// visit: a visitor's question put this often without an answer is taken as
+// unanswered, so that the visit (and the refusal to close) always ends.
+constexpr int kAsksBeforeSilence = 3;
+
 VisitRecord& Guest(Game& g) { return g.passWord->record; }
 
 // A question from the visiting pet: its words above, ours below.
@@ -200,6 +205,7 @@ void FriendPetArrives(Game& g) {
   HideAnswers(g);
   ShowVisitBar(g);
   p.VisitLines = 0;
+  p.FriendPetAsked = 0;
   p.VisitStep = 0;
   SetGuestPose(g, 0);
   const std::string hello = p.Night ? "こんばんは。" : "こんにちは。";
@@ -227,6 +233,14 @@ void FriendPetStep(Game& g) {
   if (p.VisitStep < 1) return;
   p.VisitStep = 0;
   if (p.VisitLine == 0) {
+    if (!p.QuestionOpen) {
+      p.FriendPetAsked = 0;
+    } else if (++p.FriendPetAsked >= kAsksBeforeSilence) {
+      p.FriendPetAsked = 0;
+      HideAnswers(g);
+      SayCode(g, p.SilentCode);
+      return;
+    }
     SayCode(g, p.FriendPetCode);
     return;
   }

@@ -10,6 +10,7 @@
 #include "exchange/nameinput.h"
 #include "exchange/passwordwin.h"
 #include "fake_platform.h"
+#include "life_harness.h"
 #include "password_maker.h"
 #include "program/program.h"
 #include "sim/tick.h"
@@ -430,6 +431,38 @@ TEST(Exchange, VisitorAskedForAnItemTakesTheCrystal) {
   EXPECT_TRUE(g.pet.Items & kItemCrystal);
   EXPECT_TRUE(g.form1->IsVisible("ImageItem4"));
   EXPECT_TRUE(Word(a.Saved(), "Items") & kItemCrystal);
+}
+
+// Nobody answers a visiting pet: the friend window is closed, and for an hour
+// the user only tries to close the program, every ten seconds, as the clock runs.
+TEST(Exchange, UnansweredVisitorStillGoesHomeAndTheCloseGoesAhead) {
+  Install b("b", "ﾀﾛｳ");
+  Program& h = b.g();
+  h.form1->Click("MesNextButton");  // past the first greeting
+  VisitRecord r;
+  r.CategoryWord = 1;
+  r.TripCount = 2;  // a first visit: it starts with a question
+  b.PasteInto([&] { h.form1->Click("OmukaeMenu"); }, MakeVisitPasswordForTest(r, h.pet.NameCode[2] - 'A', "ab"));
+  ASSERT_EQ(h.pet.FriendArrival, 1) << b.LastBox();
+  h.CloseForm(*h.friendWin);
+  b.fp.onModal["TInputPassWord"] = [&](Form&) { h.CloseForm(*h.passWord); };
+  b.fp.boxes.clear();
+  bool closed = false;
+  int tries = 0;
+  for (int tick = 0; tick < 7200 && !closed; ++tick) {
+    if (tick % 20 == 0) closed = h.MainCloseQuery(), ++tries;
+    if (tick % 2) AdvanceClock(b.fp, 1);
+    Timer1Timer(h);
+  }
+  ASSERT_TRUE(closed) << b.LastBox();
+  // Every question was asked again and then taken as unanswered; the visit
+  // took no longer than its own lines.
+  EXPECT_LE(tries, 25);
+  EXPECT_EQ(h.passWord->record.Mismatch, 1);
+  EXPECT_EQ(h.form1->Text("Label3"), "またきてね。\n…もうこないかな？");
+  for (size_t i = 0; i + 1 < b.fp.boxes.size(); ++i)
+    EXPECT_EQ(b.fp.boxes[i].text, "友達が来ている間は\n終了できません");
+  EXPECT_EQ(b.fp.boxes.back().text, "終了します。よろしいですか？");
 }
 
 TEST(Exchange, OwnOutingPasswordCallsTheTripOff) {
