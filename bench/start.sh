@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Start to the first shown window: the pet against a minimal Qt window of the
+# same size (bench/qt_baseline), in turns (baseline, pet, pet with ten years to
+# replay, baseline, ...) so that a machine busy for a while slows all of them.
+# Each start is timed by bench/start_time from the exec to the X server mapping
+# the window, and to the first frame drawn in it. Every pet starts from the saved pet in bench/fixtures in a folder
+# of its own, under a pinned clock (libfaketime, as in desktop.sh; the baseline
+# gets the same preload). Prints the medians and the median of the ratios taken
+# start by start.
+# Usage: bench/start.sh BUILD_DIR [STARTS]
+set -euo pipefail
+if [[ -z "${DISPLAY:-}" ]]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+here="$(cd "$(dirname "$0")" && pwd)"
+build="$(cd "${1:-build}" && pwd)"
+starts="${2:-15}"
+timer="$build/start_time"
+[[ -x "$timer" ]] || { echo "start.sh: $timer is missing (needs libxcb1-dev and BUILD_TESTING)" >&2; exit 1; }
+faker=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+[[ -r "$faker" ]] || { echo "start.sh: needs libfaketime (apt-get install faketime)" >&2; exit 1; }
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# The saved pet: 2026-12-12 12:00.
+readonly AWAKE="@2026-12-12 12:05:00" DECADE="@2036-12-12 12:05:00"
+
+once() {  # clock, title, command... -> prints the seconds to the map and to the first frame
+  local clock="$1" title="$2" d; shift 2
+  d="$(mktemp -d "$work/run.XXXX")"
+  mkdir -m700 "$d/xdg"
+  cp "$here/fixtures/home.sav" "$d/Mofuppi.sav"
+  (cd "$d" && XDG_RUNTIME_DIR="$d/xdg" LD_PRELOAD="$faker" FAKETIME="$clock" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    NO_FAKE_STAT=1 "$timer" --title "$title" -- "$@" 2>/dev/null)
+  rm -rf "$d"
+}
+
+median() { sort -g | awk '{ a[NR] = $1 } END { if (NR) print a[int((NR + 1) / 2)]; else print "nan" }'; }
+
+# One row per start: kind, seconds to the window, seconds to its first frame.
+rows="$work/rows"
+for n in $(seq "$starts"); do
+  b=$(once "$AWAKE" qt-baseline "$build/qt_baseline") || continue
+  p=$(once "$AWAKE" "モフっぴ" "$build/mofuppi") || continue
+  t=$(once "$DECADE" "モフっぴ" "$build/mofuppi") || continue
+  printf "base %s\npet %s\ndecade %s\n" "$b" "$p" "$t" >>"$rows"
+done
+[[ -s "$rows" ]] || { echo "start.sh: no start was timed" >&2; exit 1; }
+figure() {  # kind, column (2 window, 3 frame) -> median (min..max)
+  local v; v=$(awk -v k="$1" -v c="$2" '$1 == k { print $c }' "$rows" | sort -g)
+  printf "%.4f (%.4f..%.4f)" "$(median <<<"$v")" "$(head -1 <<<"$v")" "$(tail -1 <<<"$v")"
+}
+ratio() {  # kind, column -> median of the ratios against the baseline of the same round
+  awk -v k="$1" -v c="$2" '$1 == "base" { b = $c } $1 == k { print $c / b }' "$rows" | median
+}
+echo "start, $(grep -c ^base "$rows") of $starts rounds; median (min..max) in s:"
+printf "  %-24s %-26s %s\n" "" "to the shown window" "to its first frame"
+for k in base pet decade; do
+  case $k in base) name=qt-baseline ;; pet) name="pet, a few minutes away" ;; decade) name="pet, ten years away" ;; esac
+  printf "  %-24s %-26s %s\n" "$name" "$(figure $k 2)" "$(figure $k 3)"
+done
+for k in pet decade; do
+  printf "  ratio to the baseline, median of the rounds, %-17s window %.2fx  frame %.2fx\n" \
+    "$([[ $k == pet ]] && echo "a few minutes away:" || echo "ten years away:")" "$(ratio $k 2)" "$(ratio $k 3)"
+done
