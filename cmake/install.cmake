@@ -9,6 +9,9 @@ install(DIRECTORY assets/pictures assets/music assets/sounds assets/help
   PATTERN pictures.tsv EXCLUDE)
 # The windows' own icon.
 install(FILES assets/icons/mofuppi.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/mofuppi/icons)
+foreach(size 16 32 48 64 128)
+  install(FILES assets/icons/mofuppi-${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/mofuppi/icons)
+endforeach()
 
 # Launcher, menu icon and software-centre entry.
 install(FILES data/${MOFUPPI_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -37,7 +37,8 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
 }
 
 std::string Title(xcb_connection_t* c, xcb_window_t w, xcb_atom_t netName, xcb_atom_t utf8) {
-  for (auto [prop, type] : {std::pair{netName, utf8}, std::pair<xcb_atom_t, xcb_atom_t>{XCB_ATOM_WM_NAME, XCB_ATOM_ANY}}) {
+  for (auto [prop, type] :
+       {std::pair{netName, utf8}, std::pair<xcb_atom_t, xcb_atom_t>{XCB_ATOM_WM_NAME, XCB_ATOM_ANY}}) {
     xcb_get_property_reply_t* r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, prop, type, 0, 1024), nullptr);
     std::string s;
     if (r && xcb_get_property_value_length(r) > 0)
@@ -50,8 +51,8 @@ std::string Title(xcb_connection_t* c, xcb_window_t w, xcb_atom_t netName, xcb_a
 
 // The screen's pixels in a rectangle, as the server sends them.
 std::vector<uint8_t> Pixels(xcb_connection_t* c, xcb_window_t root, int x, int y, int w, int h) {
-  xcb_get_image_reply_t* r = xcb_get_image_reply(
-      c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, x, y, w, h, ~0u), nullptr);
+  xcb_get_image_reply_t* r =
+      xcb_get_image_reply(c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, x, y, w, h, ~0u), nullptr);
   std::vector<uint8_t> out;
   if (r) out.assign(xcb_get_image_data(r), xcb_get_image_data(r) + xcb_get_image_data_length(r));
   std::free(r);
@@ -92,8 +93,7 @@ double FirstFrame(xcb_connection_t* c, xcb_window_t root, xcb_window_t w, const 
     const double t = Now();
     if (now.size() != size_t(width) * height * bpp || t > deadline) return t;
     for (int row = 0; row < height; ++row)
-      if (std::memcmp(&now[row * width * bpp], &before[((y + row) * size_t(sw) + x) * bpp], width * bpp) != 0)
-        return t;
+      if (std::memcmp(&now[row * width * bpp], &before[((y + row) * size_t(sw) + x) * bpp], width * bpp) != 0) return t;
     usleep(1000);
   }
 }

@@ -16,6 +16,7 @@
 #include "program/program.h"
 #include "ui/assets.h"
 #include "ui/desktop.h"
+#include "ui/fontwarmup.h"
 #include "ui/instance.h"
 #include "ui/qtplatform.h"
 
@@ -43,6 +44,7 @@ bool HaveDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  mofu::FontWarmUp fonts;
   ChoosePlatform();
   if (!HaveDisplay()) {
     std::fprintf(stderr, "mofuppi: no display found (DISPLAY is not set); to run without a desktop use: "
@@ -69,6 +71,7 @@ int main(int argc, char** argv) {
   QDir::setCurrent(petDir);
   mofu::QtPlatform platform(mofu::ChosenDisplaySize());
   mofu::Program game(platform, QDir::currentPath().toStdString());
+  fonts.Wait();
   platform.Attach(game.Forms());
 
   // A log-out, shutdown or kill saves the pet quietly and ends the program

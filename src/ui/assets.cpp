@@ -127,6 +127,16 @@ PictureCache& Pictures() {
   return cache;
 }
 
+QIcon AppIcon() {
+  QIcon icon;
+  for (int size : {16, 32, 48, 64, 128}) {
+    const QString path = FindAsset(QString("mofuppi-%1.png").arg(size));
+    if (!path.isEmpty()) icon.addFile(path, QSize(size, size));
+  }
+  if (icon.isNull()) icon = QIcon(FindAsset("mofuppi.svg"));
+  return icon;
+}
+
 QFont PetFont(int pixelSize) {
   QFont f("IPAPGothic");
   f.setPixelSize(pixelSize);

@@ -2,6 +2,7 @@
 // Files by plain name: the working directory first, then the data folders.
 #include <QFont>
 #include <QHash>
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,10 @@ class PictureCache {
 };
 
 PictureCache& Pictures();
+
+// The program's icon: drawn ones at the sizes desktops ask for when they are
+// there, which is quicker than rendering the scalable one.
+QIcon AppIcon();
 
 // The font every window, menu and message is drawn in, at a size in pixels.
 QFont PetFont(int pixelSize);

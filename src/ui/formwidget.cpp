@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "ui/assets.h"
 
@@ -498,6 +499,12 @@ void FormWidget::changeEvent(QEvent* e) {
 void FormWidget::moveEvent(QMoveEvent* e) {
   QWidget::moveEvent(e);
   if (isVisible()) form_.SetPosition(x(), y());
+}
+
+void FormWidget::paintEvent(QPaintEvent* e) {
+  QWidget::paintEvent(e);
+  // Queued: the frame is flushed to the screen once this paint returns.
+  if (onFirstPaint) QTimer::singleShot(0, this, std::exchange(onFirstPaint, nullptr));
 }
 
 void FormWidget::contextMenuEvent(QContextMenuEvent* e) {

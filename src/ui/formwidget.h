@@ -44,12 +44,15 @@ class FormWidget : public QWidget {
 
   QEventLoop* modalLoop = nullptr;
   bool closingForReal = false;
+  // Runs once, just after the window's first frame is on the screen.
+  std::function<void()> onFirstPaint;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   struct Item {

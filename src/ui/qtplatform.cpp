@@ -56,17 +56,22 @@ void QtPlatform::Attach(const std::vector<Form*>& windows) {
   };
   // Only the main window is built now; the others when they first show or run
   // a timer, which keeps their hundreds of widgets off the start.
-  Widget(*main_);
+  FormWidget* main = Widget(*main_);
   audio_->onEnded = [this] {
     if (events) events->MusicFinished();
   };
-  QApplication::setWindowIcon(QIcon(FindAsset("mofuppi.svg")));
-  SetUpTray();
+  QApplication::setWindowIcon(AppIcon());
+  DressMainWindow();
+  // The tray icon comes just after the pet's first frame, or a moment after the
+  // start when his window is not shown (a new pet meets the story first).
+  main->onFirstPaint = [this] { SetUpTray(); };
+  QTimer::singleShot(kTrayAtTheLatestMs, this, [this] { SetUpTray(); });
 }
 
 FormWidget* QtPlatform::MainWidget() const { return main_ ? widgets_.value(main_) : nullptr; }
 
 void QtPlatform::SetUpTray() {
+  if (tray_) return;
   tray_ = std::make_unique<QSystemTrayIcon>(QApplication::windowIcon());
   tray_->setToolTip("モフっぴ");
   connect(tray_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
@@ -74,15 +79,16 @@ void QtPlatform::SetUpTray() {
     if (events && r == QSystemTrayIcon::DoubleClick) events->TrayDoubleClicked();
     SyncAll();
   });
-  // Qt docks the icon later by itself if a tray appears after the start.
-  tray_->show();
-  DressMainWindow();
+  if (FormWidget* main = MainWidget()) tray_->setContextMenu(main->PopupMenu());
+  // Qt docks the icon later by itself if a tray appears after the start, unless
+  // the pet has already been put away.
+  if (!trayRemoved_) tray_->show();
 }
 
 void QtPlatform::DressMainWindow() {
   if (!main_) return;
   FormWidget* main = Widget(*main_);
-  tray_->setContextMenu(main->PopupMenu());
+  if (tray_) tray_->setContextMenu(main->PopupMenu());
   // A desktop pet keeps out of the task bar when its tray icon can find it;
   // with no tray the task-bar button is the only way back to the window.
   if (QSystemTrayIcon::isSystemTrayAvailable()) main->setWindowFlag(Qt::Tool, true);
@@ -235,9 +241,14 @@ void QtPlatform::RestoreFromTray() {
   main->activateWindow();
 }
 
-bool QtPlatform::TrayAvailable() { return tray_ && QSystemTrayIcon::isSystemTrayAvailable(); }
+bool QtPlatform::TrayAvailable() {
+  // Put into the tray before the icon is up, the pet gets it at once.
+  if (!tray_ && main_) SetUpTray();
+  return tray_ && QSystemTrayIcon::isSystemTrayAvailable();
+}
 
 void QtPlatform::RemoveTrayIcon() {
+  trayRemoved_ = true;
   if (tray_) tray_->hide();
 }
 

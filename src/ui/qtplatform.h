@@ -84,6 +84,8 @@ class QtPlatform : public QObject, public Platform {
   std::vector<Form*> forms_;
   mutable QHash<const Form*, FormWidget*> widgets_;
   std::unique_ptr<QSystemTrayIcon> tray_;
+  bool trayRemoved_ = false;
+  static constexpr int kTrayAtTheLatestMs = 500;
   QPointer<QTextBrowser> help_;
   Audio* audio_ = nullptr;
   std::unique_ptr<QRandomGenerator> rng_;

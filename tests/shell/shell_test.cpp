@@ -220,6 +220,16 @@ TEST(Shell, WithoutATrayTheMainWindowKeepsItsTaskBarButton) {
   EXPECT_EQ(s.Main().windowType(), Qt::Window);
 }
 
+TEST(Shell, TheWindowIconIsTheDrawnOneAtEverySizeDesktopsAskFor) {
+  const QIcon icon = AppIcon();
+  const QList<QSize> sizes = icon.availableSizes();
+  for (int size : {16, 32, 48, 64, 128}) EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+  // Not a blank square: the picture has both its colour and transparent corners.
+  const QImage img = icon.pixmap(QSize(64, 64)).toImage();
+  EXPECT_EQ(img.pixelColor(0, 0).alpha(), 0);
+  EXPECT_GT(img.pixelColor(32, 32).alpha(), 0);
+}
+
 TEST(Shell, EveryPictureTheMainWindowNamesExists) {
   Shell s;
   for (const Component& c : s.game->form1->Components()) {
