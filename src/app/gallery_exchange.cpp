@@ -10,6 +10,7 @@
 #include "exchange/passwordwin.h"
 #include "exchange/userwindow.h"
 #include "sim/tick.h"
+#include "talk/speech.h"
 #include "talk/talk.h"
 #include "world/friendpet.h"
 #include "world/friendwin.h"
@@ -33,6 +34,16 @@ void OnTrip(Game& g) {
   g.pet.FriendTrip = 1;
   g.pet.KurabeFlags = 2;
   g.CurrentFriendPassword = g.AddressSlots[0];
+}
+
+// The pet gone to a friend's, as he leaves it: no care buttons, the menus of a trip.
+void Away(Game& g) {
+  OnTrip(g);
+  g.pet.Whereabouts = kOuting;
+  HideCareBar(g);
+  ShowTripMenus(g, true);
+  SayCode(g, 87);
+  Redraw(g);
 }
 
 Scene PasswordScene(std::string name, int mode, void (*setUp)(Game&)) {
@@ -102,15 +113,17 @@ const SceneShelf kShelf{
                           SayCode(g, 263);
                         },
                         MainWindow});
-      s.push_back(Scene{"trip-away", At(15, 0),
-                        [](Game& g) {
-                          OnTrip(g);
-                          g.pet.Whereabouts = kOuting;
-                          ShowTripMenus(g, true);
-                          SayCode(g, 87);
-                          Redraw(g);
-                        },
-                        MainWindow});
+      s.push_back(Scene{"trip-away", At(15, 0), Away, MainWindow});
+      // The ともだち menu pulled down: at home, with the pet away at a friend's,
+      // and after a friend's pet has gone home (its password can be shown again).
+      auto friendMenu = [](std::string name, void (*setUp)(Game&)) {
+        Scene scene{std::move(name), At(15, 0), setUp, MainWindow};
+        scene.openMenu = "FriendMenu";
+        return scene;
+      };
+      s.push_back(friendMenu("friendmenu-home", [](Game&) {}));
+      s.push_back(friendMenu("friendmenu-away", Away));
+      s.push_back(friendMenu("friendmenu-after-visit", [](Game& g) { g.form1->Show("PassMenu"); }));
       s.push_back(GuestScene("friendpet-arrives", At(13, 0), 0, nullptr));
       s.push_back(GuestScene("friendpet-displeased-night", At(20, 0), 1, "NoCheck"));
       s.push_back(GuestScene("friendpet-compares", At(13, 0), 3, "YesCheck"));

@@ -192,7 +192,9 @@ int main(int argc, char** argv) {
       }
       if (checkOnly) continue;
       QPixmap shot = w->grab();
-      if (other) {
+      if (!scene.openMenu.empty()) {
+        shot = w->GrabWithMenuOpen(scene.openMenu);
+      } else if (other) {
         shot = SideBySide(plat, form, *other, scale);
       } else if (scene.captioned) {
         shot = Captioned(w, form, scale);

@@ -339,6 +339,31 @@ void FormWidget::Build() {
 
 QWidget* FormWidget::ComponentWidget(const std::string& name) const { return byName_.value(Q(name)); }
 
+QPixmap FormWidget::GrabWithMenuOpen(const std::string& name) {
+  Sync();
+  const QPixmap window = grab();
+  QMenu* menu = menus_.value(Q(name));
+  if (!menu || !menuBar_) return window;
+  menu->ensurePolished();
+  menu->adjustSize();
+  const QPixmap drop = menu->grab();
+  const QRect title = menuBar_->actionGeometry(menu->menuAction()).translated(menuBar_->pos());
+  const QRect dropAt(title.bottomLeft() + QPoint(0, 1), drop.size());
+  const QRect all = rect().united(dropAt);
+  QPixmap out(all.size());
+  out.fill(Qt::transparent);
+  QPainter p(&out);
+  p.translate(-all.topLeft());
+  p.drawPixmap(0, 0, window);
+  // The pulled-down title is drawn as selected.
+  p.fillRect(title, palette().color(QPalette::Highlight));
+  p.setPen(palette().color(QPalette::HighlightedText));
+  p.setFont(menuBar_->font());
+  p.drawText(title, Qt::AlignCenter, menu->title());
+  p.drawPixmap(dropAt.topLeft(), drop);
+  return out;
+}
+
 QAction* FormWidget::MenuAction(const std::string& name) const {
   const auto& comps = form_.Components();
   for (size_t i = 0; i < comps.size(); ++i)

@@ -37,6 +37,9 @@ class FormWidget : public QWidget {
   QWidget* ComponentWidget(const std::string& name) const;
   QAction* MenuAction(const std::string& name) const;
   QMenu* PopupMenu() { return popup_; }
+  // The window as it looks with the menu bar's menu `name` pulled down (the
+  // menu may reach past the window's edges); the plain window without it.
+  QPixmap GrabWithMenuOpen(const std::string& name);
   // The shown texts that do not fit their component even drawn condensed,
   // each as "name: \"text\" needs W x H px, has W x H px".
   QStringList TextsThatDoNotFit() const;
