@@ -184,8 +184,9 @@ class Replay {
       return;
     }
     if (!next_) {
-      // A pet at a friend's computer keeps no schedule at home.
-      if (p_.FriendTrip <= 0) Schedule();
+      // A pet at a friend's computer keeps no schedule at home, nor does one
+      // whose friend's pet is visiting (as the running tick skips it).
+      if (p_.FriendTrip <= 0 && p_.FriendArrival == 0) Schedule();
     } else if (!wokeWithNext_ && At(p_.WakeHour, p_.WakeMinute)) {
       LendClock();
       NewDay(g_);

@@ -202,10 +202,16 @@ void PrankDayStep(Game& g) {
     p.PrankDay = 0;
     return;
   }
-  // The running tick sends the pet out at the prank day's outing time too,
-  // so the prank begins whether or not the program was closed at 10:00.
-  if (p.PrankDay == 1 && p.Whereabouts == kHome && At(p, p.OutHour, p.OutMinute) && !NextShowing(g))
+  // A friend's pet let in that morning keeps to its own steps, so that its
+  // visit (and the refusal to close) ends as on any day; the pet stays in
+  // with his guest.
+  if (p.FriendArrival != 0) {
+    FriendPetStep(g);
+  } else if (p.PrankDay == 1 && p.Whereabouts == kHome && At(p, p.OutHour, p.OutMinute) && !NextShowing(g)) {
+    // The running tick sends the pet out at the prank day's outing time too,
+    // so the prank begins whether or not the program was closed at 10:00.
     Departure(g, 2, kOuting, 80);
+  }
   if (p.PrankDay == 1 && p.Whereabouts == kOuting) {
     f.SetPicture("Image1", p.Night ? "ImageJinninN" : "ImageJinninH");
     SayCode(g, 178);

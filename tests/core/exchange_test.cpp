@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "core/game.h"
 #include "core/sjis.h"
@@ -29,12 +30,12 @@ struct Install {
   FakePlatform fp;
   std::unique_ptr<Program> game;
 
-  Install(const std::string& tag, const std::string& name) {
+  Install(const std::string& tag, const std::string& name, int hour = 15, int minute = 30) {
     dir = std::filesystem::temp_directory_path() /
           ("mofu-exchange-" + tag + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    fp.At(2026, 12, 9, 15, 30);
+    fp.At(2026, 12, 9, hour, minute);
     game = std::make_unique<Program>(fp, dir);
     Program& g = *game;
     fp.onModal["TEventWin"] = [&g](Form&) { g.CloseForm(*g.eventWin); };
@@ -433,36 +434,65 @@ TEST(Exchange, VisitorAskedForAnItemTakesTheCrystal) {
   EXPECT_TRUE(Word(a.Saved(), "Items") & kItemCrystal);
 }
 
-// Nobody answers a visiting pet: the friend window is closed, and for an hour
-// the user only tries to close the program, every ten seconds, as the clock runs.
+// Nobody answers a visiting pet: the friend window is closed, and the user
+// only tries to close the program, every ten seconds, as the clock runs.
 TEST(Exchange, UnansweredVisitorStillGoesHomeAndTheCloseGoesAhead) {
-  Install b("b", "ﾀﾛｳ");
-  Program& h = b.g();
-  h.form1->Click("MesNextButton");  // past the first greeting
-  VisitRecord r;
-  r.CategoryWord = 1;
-  r.TripCount = 2;  // a first visit: it starts with a question
-  b.PasteInto([&] { h.form1->Click("OmukaeMenu"); }, MakeVisitPasswordForTest(r, h.pet.NameCode[2] - 'A', "ab"));
-  ASSERT_EQ(h.pet.FriendArrival, 1) << b.LastBox();
-  h.CloseForm(*h.friendWin);
-  b.fp.onModal["TInputPassWord"] = [&](Form&) { h.CloseForm(*h.passWord); };
-  b.fp.boxes.clear();
-  bool closed = false;
-  int tries = 0;
-  for (int tick = 0; tick < 7200 && !closed; ++tick) {
-    if (tick % 20 == 0) closed = h.MainCloseQuery(), ++tries;
-    if (tick % 2) AdvanceClock(b.fp, 1);
-    Timer1Timer(h);
+  struct Case {
+    const char* when;
+    int hour, minute;
+    std::function<void(Pet&)> setUp;
+    int jumpAtTick, jumpMinutes;  // the clock set forward while the guest is here
+  };
+  const Case cases[] = {
+      {"an afternoon", 15, 30, [](Pet&) {}, -1, 0},
+      {"a prank day's morning, the pet due out at ten", 9, 58,
+       [](Pet& p) {
+         p.PrankDay = 1;
+         p.OutHour = 10, p.OutMinute = 0;
+         p.BackHour = 20, p.BackMinute = 0;
+       },
+       -1, 0},
+      {"the clock set an hour on, past the outing", 7, 36,
+       [](Pet& p) {
+         p.OutHour = 8, p.OutMinute = 0;
+         p.BackHour = 12, p.BackMinute = 0;
+       },
+       100, 60},
+  };
+  for (const Case& c : cases) {
+    Install b("b", "ﾀﾛｳ", c.hour, c.minute);
+    Program& h = b.g();
+    h.form1->Click("MesNextButton");  // past the first greeting
+    c.setUp(h.pet);
+    VisitRecord r;
+    r.CategoryWord = 1;
+    r.TripCount = 2;  // a first visit: it starts with a question
+    b.PasteInto([&] { h.form1->Click("OmukaeMenu"); }, MakeVisitPasswordForTest(r, h.pet.NameCode[2] - 'A', "ab"));
+    ASSERT_EQ(h.pet.FriendArrival, 1) << c.when << b.LastBox();
+    h.CloseForm(*h.friendWin);
+    b.fp.onModal["TInputPassWord"] = [&](Form&) { h.CloseForm(*h.passWord); };
+    b.fp.boxes.clear();
+    bool closed = false;
+    int tries = 0;
+    for (int tick = 0; tick < 7200; ++tick) {
+      if (tick % 20 == 0 && (++tries, closed = h.MainCloseQuery())) break;
+      if (tick % 2) AdvanceClock(b.fp, 1);
+      if (tick == c.jumpAtTick) AdvanceClock(b.fp, 60LL * c.jumpMinutes);
+      Timer1Timer(h);
+    }
+    ASSERT_TRUE(closed) << c.when << ": " << b.LastBox();
+    // Every question was asked again and then taken as unanswered; the visit
+    // took no longer than its own lines.
+    EXPECT_LE(tries, 25) << c.when;
+    EXPECT_EQ(h.passWord->record.Mismatch, 1) << c.when;
+    EXPECT_EQ(h.form1->Text("Label3"), "またきてね。\n…もうこないかな？") << c.when;
+    for (size_t i = 0; i + 1 < b.fp.boxes.size(); ++i)
+      EXPECT_EQ(b.fp.boxes[i].text, "友達が来ている間は\n終了できません") << c.when;
+    EXPECT_EQ(b.fp.boxes.back().text, "終了します。よろしいですか？") << c.when;
+    // Nothing sent the pet out while his guest was here.
+    EXPECT_EQ(h.pet.Whereabouts, kHome) << c.when;
+    EXPECT_TRUE(h.form1->IsVisible("GohanButton")) << c.when;
   }
-  ASSERT_TRUE(closed) << b.LastBox();
-  // Every question was asked again and then taken as unanswered; the visit
-  // took no longer than its own lines.
-  EXPECT_LE(tries, 25);
-  EXPECT_EQ(h.passWord->record.Mismatch, 1);
-  EXPECT_EQ(h.form1->Text("Label3"), "またきてね。\n…もうこないかな？");
-  for (size_t i = 0; i + 1 < b.fp.boxes.size(); ++i)
-    EXPECT_EQ(b.fp.boxes[i].text, "友達が来ている間は\n終了できません");
-  EXPECT_EQ(b.fp.boxes.back().text, "終了します。よろしいですか？");
 }
 
 TEST(Exchange, OwnOutingPasswordCallsTheTripOff) {
