@@ -1,6 +1,7 @@
 #pragma once
 // A scripted platform: the clock, the random draws, message boxes and modal
 // windows are all under the test's control, and everything is recorded.
+#include <cstdint>
 #include <ctime>
 #include <deque>
 #include <functional>
@@ -95,6 +96,17 @@ class FakePlatform : public Platform {
   }
   int DisplaySize() override { return displaySize; }
   void SetDisplaySize(int size) override { displaySize = size; }
+
+  // The main screen first; a test may add more.
+  std::vector<Rect> screens{{0, 0, 1024, 768}};
+  Rect ScreenAt(int x, int y) override {
+    Rect nearest = screens.front();
+    for (const Rect& s : screens)
+      if (s.DistanceSquared(x, y) < nearest.DistanceSquared(x, y)) nearest = s;
+    return nearest;
+  }
+  // A caption of 22 and a menu bar of 20 pixels: the main window is 312 x 212.
+  Size FrameSize(Form& f) override { return {f.ClientWidth(), f.ClientHeight() + 22 + (f.HasMenuBar() ? 20 : 0)}; }
 
   bool autostart = false, autostartFails = false;
   int displaySize = 1;

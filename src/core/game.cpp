@@ -1,5 +1,9 @@
 #include "core/game.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "state/diary.h"
 
 namespace mofu {
@@ -59,8 +63,25 @@ bool Game::CloseForm(Form& f) {
 }
 
 void Game::CenterOnScreen(Form& f) {
-  Size s = plat.ScreenSize();
-  f.SetPosition((s.width - f.ClientWidth()) / 2, (s.height - f.ClientHeight()) / 2);
+  // The whole window, caption and menu bar too, sits in the middle.
+  const Size s = plat.ScreenSize(), w = plat.FrameSize(f);
+  f.SetPosition(s.width / 2 - w.width / 2, s.height / 2 - w.height / 2);
+}
+
+void Game::PlaceOnScreen(Form& f, int left, int top) {
+  const Size w = plat.FrameSize(f);
+  // The screen under the window's middle; a saved place can be anywhere.
+  const auto middle = [](int at, int size) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{at} + size / 2, INT_MIN, INT_MAX));
+  };
+  const Rect s = plat.ScreenAt(middle(left, w.width), middle(top, w.height));
+  // Past the right or bottom edge, the far edge comes back onto it. A little
+  // past the left or top edge is kept; wholly past it, nobody could reach it.
+  if (left > s.left + s.width - w.width) left = s.left + s.width - w.width;
+  if (top > s.top + s.height - w.height) top = s.top + s.height - w.height;
+  if (left <= s.left - w.width) left = s.left;
+  if (top <= s.top - w.height) top = s.top;
+  f.SetPosition(left, top);
 }
 
 void Game::CenterOnMain(Form& f, bool clampToZero) {

@@ -98,6 +98,9 @@ class Game {
   // Closes a window as its close box would: asks CloseQuery first.
   bool CloseForm(Form& f);
   void CenterOnScreen(Form& f);
+  // Puts a window at a saved place, pulled back where needed so that the whole
+  // of it shows on a screen that is there.
+  void PlaceOnScreen(Form& f, int left, int top);
   void CenterOnMain(Form& f, bool clampToZero);
   // Puts every window but the first-start ones into the top-most layer, or out of it.
   void ApplyTopMost();

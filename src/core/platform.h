@@ -1,6 +1,7 @@
 #pragma once
 // The one seam between the pet and the desktop. QtPlatform implements it for
 // real; tests script it with FakePlatform.
+#include <cstdint>
 #include <string>
 
 namespace mofu {
@@ -21,6 +22,18 @@ enum class MsgResult { Ok, Yes, No };
 
 struct Size {
   int width = 0, height = 0;
+};
+
+struct Rect {
+  int left = 0, top = 0, width = 0, height = 0;
+  // How far a point lies outside, squared; 0 inside.
+  int64_t DistanceSquared(int x, int y) const {
+    const auto off = [](int64_t v, int64_t from, int64_t size) {
+      return v < from ? from - v : v >= from + size ? v - (from + size - 1) : int64_t{0};
+    };
+    const int64_t dx = off(x, left, width), dy = off(y, top, height);
+    return dx * dx + dy * dy;
+  }
 };
 
 // What the desktop reports to the pet besides each window's own events.
@@ -60,6 +73,12 @@ class Platform {
   virtual void RemoveTrayIcon() = 0;
   virtual void SetTopMost(Form& form, bool on) = 0;
   virtual Size ScreenSize() = 0;
+  // The usable part of the screen that holds the point, or of the one nearest
+  // to it when none does (the point was on a monitor that has gone).
+  virtual Rect ScreenAt(int x, int y) = 0;
+  // The whole window on the desktop, in the units of ScreenSize: frame,
+  // caption, menu bar and client area.
+  virtual Size FrameSize(Form& form) = 0;
   virtual void SetAppTitle(const std::string& title) = 0;
   virtual bool IsActiveForm(Form& form) = 0;
   virtual void Quit() = 0;  // ends the program after the current event

@@ -51,9 +51,7 @@ Program::Program(Platform& platform, std::filesystem::path saveDir) : Game(platf
   routes = {&kProgramRoutes, &kSpeechRoutes, &kTalkRoutes, &kWorldRoutes};
   plat.events = this;
 
-  // Centred on the screen.
-  Size s = plat.ScreenSize();
-  form1->SetPosition(s.width / 2 - form1->ClientWidth() / 2, s.height / 2 - form1->ClientHeight() / 2);
+  CenterOnScreen(*form1);
 }
 
 Program::~Program() {
@@ -235,15 +233,7 @@ void Program::ApplyLoaded(const SaveContents& c) {
   pet.StartupState = kStartLoaded;
   auto name = FromSjis(DecodeNameBytes(c.NameCode));
   pet.UserName = name ? *name : std::string();
-  // Window position, pulled back onto a smaller screen.
-  Size s = plat.ScreenSize();
-  int left = c.Words[254], top = c.Words[255];
-  if (left >= s.width) left = s.width - form1->ClientWidth();
-  if (top >= s.height) top = s.height - form1->ClientHeight();
-  // A little past the left or top edge is kept; wholly past it, nobody could reach the window.
-  if (left <= -form1->ClientWidth()) left = 0;
-  if (top <= -form1->ClientHeight()) top = 0;
-  form1->SetPosition(left, top);
+  PlaceOnScreen(*form1, c.Words[254], c.Words[255]);
   ApplyRecord(pet, c);
   KeepInRange(pet);
   // -1 means "home, result not told yet"; only a quiet save taken while つぎへ

@@ -121,6 +121,11 @@ void TForm1::MouseDown(const std::string& component, MouseButton button) {
   if (const MouseRoute* r = FindMouseDown(g_, component)) r->handler(g_, button);
 }
 
+void TForm1::FormShow() {
+  // Placed before the desktop gave it a frame: now the whole of it is known.
+  g_.PlaceOnScreen(*this, Left(), Top());
+}
+
 bool TForm1::CloseQuery() { return g_.MainCloseQuery(); }
 
 void TForm1::FormClose() { g_.plat.Quit(); }

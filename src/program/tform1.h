@@ -13,6 +13,7 @@ class TForm1 : public Form {
   void Click(const std::string& component) override;
   void MouseDown(const std::string& component, MouseButton button) override;
   bool CloseQuery() override;
+  void FormShow() override;
   void FormClose() override;
   void TimerFired(const std::string& timer) override;
   void Minimized() override;

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
@@ -266,6 +267,32 @@ Size QtPlatform::ScreenSize() {
   QScreen* s = QGuiApplication::primaryScreen();
   if (!s) return {1024, 768};
   return {s->geometry().width(), s->geometry().height()};
+}
+
+Rect QtPlatform::ScreenAt(int x, int y) {
+  std::optional<Rect> nearest;
+  for (const QScreen* s : QGuiApplication::screens()) {
+    const QRect r = s->availableGeometry();
+    const Rect room{r.x(), r.y(), r.width(), r.height()};
+    if (!nearest || room.DistanceSquared(x, y) < nearest->DistanceSquared(x, y)) nearest = room;
+  }
+  return nearest.value_or(Rect{0, 0, 1024, 768});
+}
+
+Size QtPlatform::FrameSize(Form& form) {
+  FormWidget* w = Widget(form);
+  w->Sync();
+  if (w->isVisible()) return {w->frameGeometry().width(), w->frameGeometry().height()};
+  // Not on the desktop yet: its size with the frame the desktop gave a
+  // window already shown, or else a caption of the style's height.
+  QSize frame(0, QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight));
+  for (FormWidget* shown : widgets_)
+    if (shown->isVisible() && shown->frameGeometry().size() != shown->size()) {
+      frame = shown->frameGeometry().size() - shown->size();
+      break;
+    }
+  const QSize whole = w->sizeHint() + frame;
+  return {whole.width(), whole.height()};
 }
 
 void QtPlatform::SetAppTitle(const std::string& title) { QApplication::setApplicationDisplayName(Q(title)); }

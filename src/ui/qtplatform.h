@@ -49,6 +49,8 @@ class QtPlatform : public QObject, public Platform {
   void RemoveTrayIcon() override;
   void SetTopMost(Form& form, bool on) override;
   Size ScreenSize() override;
+  Rect ScreenAt(int x, int y) override;
+  Size FrameSize(Form& form) override;
   void SetAppTitle(const std::string& title) override;
   bool IsActiveForm(Form& form) override;
   void Quit() override;

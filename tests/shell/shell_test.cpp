@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
@@ -204,6 +205,34 @@ TEST(Shell, ConfirmedCloseWritesTheSaveFile) {
   EXPECT_EQ(seen, "終了します。よろしいですか？");
   EXPECT_TRUE(s.plat.quitRequested);
   EXPECT_EQ(QFileInfo(s.dir.path() + "/Mofuppi.sav").size(), 9216);
+}
+
+TEST(Shell, AWindowLeftOffTheScreenComesBackWholeAtEveryDisplaySize) {
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE(std::to_string(scale) + "x");
+    QTemporaryDir dir;
+    {
+      QtPlatform seedPlat(1);
+      Program seed(seedPlat, dir.path().toStdString());
+      seed.InitNewPet();
+      seed.pet.NameCode = MakeNameCode("a", [] { return 1; });
+      seed.form1->SetPosition(5000, 5000);
+      WriteSaveFile(dir.path().toStdString(), seed.EncodeCurrent());
+    }
+    QtPlatform plat(scale);
+    Program g(plat, dir.path().toStdString());
+    plat.Attach(g.Forms());
+    g.FirstShow();
+    plat.SyncAll();
+    const QWidget& w = *plat.WidgetFor(*g.form1);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // The window as drawn, with room for a caption above its menu bar.
+    const int caption = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QRect whole(w.pos(), w.frameGeometry().size() + QSize(0, w.isVisible() ? 0 : caption));
+    EXPECT_GT(w.height(), 170 * scale);  // the menu bar too
+    EXPECT_TRUE(screen.contains(whole)) << whole.x() << "," << whole.y() << " " << whole.width() << "x"
+                                        << whole.height();
+  }
 }
 
 TEST(Shell, MissingPictureDrawsAFramedBoxInsteadOfNothing) {
