@@ -216,6 +216,35 @@ class Replay {
   bool wokeWithNext_ = false;
 };
 
+// ジンニン plays the pet while the pet is out.
+void ShowPrank(Game& g) {
+  Form& f = *g.form1;
+  g.plat.SetAppTitle("ジンニっぴ ");
+  f.SetFormCaption("ジンニっぴ");
+  f.SetCaption("Label7", "いたずら");
+  ShowWorkButton(g, false);
+  ShowTalkButton(g, false);
+  f.SetValue("ProgressBar2", 22);
+  f.SetValue("ProgressBar3", 100);
+}
+
+// The pet as saved, nothing said and nothing changed: only the buttons, menus
+// and pictures are set to fit where he is.
+void ResumeAsSaved(Game& g) {
+  const Pet& p = g.pet;
+  if (p.AtWork) {
+    ShowWorkBar(g);
+  } else if (p.Whereabouts != kHome) {
+    HideCareBar(g);
+    ShowWorkButton(g, true);
+    if (p.Whereabouts == kAsleep) ShowWakeButton(g, true);
+  }
+  ShowFoodChoice(g);
+  if (p.AlwaysOnTop) g.ApplyTopMost();
+  if (p.Impostor && p.Whereabouts == kOuting) ShowPrank(g);
+  ShowFlower(g);
+}
+
 void Greet(Game& g, int simDays) {
   Pet& p = g.pet;
   Form& f = *g.form1;
@@ -250,15 +279,9 @@ void Greet(Game& g, int simDays) {
     if (p.Whereabouts == kHome) {
       SayCode(g, 177);
     } else if (p.Whereabouts == kOuting) {
-      g.plat.SetAppTitle("ジンニっぴ ");
-      f.SetFormCaption("ジンニっぴ");
-      f.SetCaption("Label7", "いたずら");
       p.VisitHour = -1;
       p.AtWork = 0;
-      ShowWorkButton(g, false);
-      ShowTalkButton(g, false);
-      f.SetValue("ProgressBar2", 22);
-      f.SetValue("ProgressBar3", 100);
+      ShowPrank(g);
     } else {
       // Asleep or out with the dog: Jinnin's day ended while nobody
       // watched, and no return would end it now.
@@ -284,10 +307,13 @@ void CatchUp(Game& g, ReplayWalk walk) {
   const long long now = MinuteOf(year, month, day, hour, minute);
   const bool stampOk = ValidStamp(p.SaveYear, p.SaveMonth, p.SaveDay, p.SaveHour, p.SaveMinute);
   const long long saved = stampOk ? MinuteOf(p.SaveYear, p.SaveMonth, p.SaveDay, p.SaveHour, p.SaveMinute) : now;
+  // A clock behind the save does not take back the time already lived.
+  p.LivedUntil = now > saved ? now : saved;
+  if (p.NoCatchUp) return ResumeAsSaved(g);
   int simDays = 0;
   // The clock set back (a save from the future) or a save stamp that is no
   // date at all: the pet resumes as saved.
-  if (!p.NoCatchUp && stampOk && ValidStamp(year, month, day, hour, minute) && now > saved) {
+  if (stampOk && ValidStamp(year, month, day, hour, minute) && now > saved) {
     Replay replay(g, CalendarStamp{p.SaveYear, p.SaveMonth, p.SaveDay, p.SaveWeekday, p.SaveHour, p.SaveMinute});
     g.CatchingUp = true;
     replay.Run(now - saved, walk);
@@ -300,8 +326,6 @@ void CatchUp(Game& g, ReplayWalk walk) {
     p.Minute = minute;
     p.Weekday = weekday;
   }
-  // A clock behind the save does not take back the time already lived.
-  p.LivedUntil = now > saved ? now : saved;
   Greet(g, simDays);
 }
 

@@ -8,7 +8,8 @@ class Game;
 // walk is kept to check the fast one against.
 enum class ReplayWalk { SkipQuietMinutes, EveryMinute };
 
-// Replays the time since the save (unless NoCatchUp) and greets.
+// Replays the time since the save and greets; with NoCatchUp the pet resumes
+// exactly as saved, with the buttons and pictures that fit where he is.
 void CatchUp(Game& g, ReplayWalk walk = ReplayWalk::SkipQuietMinutes);
 
 // What a running tick finds on the clock, measured from the latest minute

@@ -319,8 +319,6 @@ bool StartupSteps(Game& g) {
   Pet& p = g.pet;
   if (p.StartupState == kStartLoaded) {
     p.StartupState = kStartRunning;
-    // With NoCatchUp the replay is skipped, but the greeting and the buttons
-    // that fit where the pet is are still set.
     CatchUp(g);
   }
   if (p.StartupState == kStartRunning) return true;

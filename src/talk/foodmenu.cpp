@@ -11,8 +11,13 @@ constexpr const char* kFoodLabels[8] = {"(ふりかけ)", "(スパゲティ)", "
 
 void SelectFood(Game& g, int food) {
   g.pet.FoodChoice = food;
+  ShowFoodChoice(g);
+}
+
+void ShowFoodChoice(Game& g) {
+  const int food = g.pet.FoodChoice & 7;
   for (int i = 0; i < 8; ++i) g.form1->SetChecked("Mmenu" + std::to_string(i + 1), i == food);
-  g.form1->SetCaption("GohanName", kFoodLabels[food & 7]);
+  g.form1->SetCaption("GohanName", kFoodLabels[food]);
 }
 
 void GohanNameMouseDown(Game& g, MouseButton button) {

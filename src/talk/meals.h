@@ -10,6 +10,8 @@ void GohanButtonClick(Game& g);
 
 // The たべもの menu and the food label under the buttons.
 void SelectFood(Game& g, int food);
+// The menu's check mark and the label for the chosen food, as they stand.
+void ShowFoodChoice(Game& g);
 void GohanNameMouseDown(Game& g, MouseButton button);
 
 // Codes 40 (full) and 41 (eat).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/game.h"
@@ -307,18 +308,48 @@ TEST_F(CatchUpTest, ASaveStampThatIsNoDateSkipsTheReplay) {
   }
 }
 
-TEST_F(CatchUpTest, NoCatchUpResumesAsSavedButStillGreets) {
-  p.NoCatchUp = 1;
-  p.Whereabouts = 2;
-  SavedAt(2026, 6, 15, 23, 55);
-  StartAt(2026, 6, 18, 12, 0);
-  const Pet before = p;
-  CatchUp(g);
-  EXPECT_EQ(p.Whereabouts, 2);
-  EXPECT_EQ(p.Fullness, before.Fullness);
-  EXPECT_EQ(p.DayCount, before.DayCount);
-  EXPECT_TRUE(g.form1->IsVisible("OkosuButton"));
-  EXPECT_EQ(Speech(), "       ―――　おやすみなさい　―――\n―――　あしたは７時すぎにおきます　―――");
+TEST_F(CatchUpTest, NoCatchUpResumesExactlyAsSavedWithTheButtonsThatFit) {
+  struct Case {
+    const char* name;
+    std::function<void(Pet&)> set;
+    std::vector<const char*> shown, hidden;
+  } cases[] = {
+      {"asleep", [](Pet& p) { p.Whereabouts = kAsleep; }, {"OkosuButton", "SigotoButton"}, {"GohanButton"}},
+      {"home on a rainy day with a withered flower, close to insomnia",
+       [](Pet& p) {
+         p.RainToday = 1;
+         p.LastFlowerStage = 3;
+         p.WitherPoints = 4;
+         p.FoodChoice = 5;
+       },
+       {"GohanButton", "KaiwaButton"},
+       {"OkosuButton", "Fumin"}},
+      {"at work, out", [](Pet& p) { p.AtWork = 1, p.Whereabouts = kOuting; }, {"KaiwaButton"}, {"GohanButton"}},
+      {"played by ジンニン while out",
+       [](Pet& p) { p.Impostor = 1, p.Whereabouts = kOuting, p.VisitHour = 15; },
+       {},
+       {"KaiwaButton", "SigotoButton", "GohanButton"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakePlatform fp2;
+    Program g2(fp2);
+    g2.pet = OrdinaryPet();
+    g2.pet.NoCatchUp = 1;
+    c.set(g2.pet);
+    mofu::SavedAt(g2, fp2, 2026, 6, 15, 23, 55);
+    mofu::StartAt(g2, fp2, 2026, 6, 18, 12, 0);
+    const auto before = g2.EncodeCurrent();
+    CatchUp(g2);
+    // Not a word of the record or the diary changed, and nothing was said.
+    EXPECT_EQ(g2.EncodeCurrent(), before);
+    EXPECT_EQ(g2.form1->Text("Label3"), "");
+    EXPECT_EQ(fp2.randCalls, 0);
+    for (const char* b : c.shown) EXPECT_TRUE(g2.form1->IsVisible(b)) << b;
+    for (const char* b : c.hidden) EXPECT_FALSE(g2.form1->IsVisible(b)) << b;
+    EXPECT_EQ(g2.form1->Text("GohanName"), g2.pet.FoodChoice == 5 ? "(みそしる)" : "(ふりかけ)");
+    if (g2.pet.Impostor) EXPECT_EQ(g2.form1->Text("Label7"), "いたずら");
+  }
 }
 
 TEST_F(CatchUpTest, ADecadeAwayEndsWithTheDaysLived) {
