@@ -33,6 +33,8 @@ class FakePlatform : public Platform {
   std::set<std::string> assets{"Day.mid", "Night.mid", "Sleep.mid"};
   std::map<std::string, std::function<void(Form&)>> onModal;  // by form name
   std::vector<std::string> shown, hidden;
+  std::vector<std::string> focused;  // "form/component"
+  std::string activeForm;            // the window the user last clicked
   std::string clipboard, title;
   bool tray = true, quit = false, helpOpen = false, inTray = false, minimized = false;
   std::map<std::string, bool> topMost;
@@ -63,7 +65,7 @@ class FakePlatform : public Platform {
     if (it != onModal.end()) it->second(f);
   }
   void HideForm(Form& f) override { hidden.push_back(f.Name()); }
-  void FocusForm(Form&, const std::string&) override {}
+  void FocusForm(Form& f, const std::string& component) override { focused.push_back(f.Name() + "/" + component); }
   void MinimizeToTray(bool toTray) override {
     inTray = toTray;
     minimized = !toTray;
@@ -74,7 +76,7 @@ class FakePlatform : public Platform {
   void SetTopMost(Form& f, bool on) override { topMost[f.Name()] = on; }
   Size ScreenSize() override { return {1024, 768}; }
   void SetAppTitle(const std::string& t) override { title = t; }
-  bool IsActiveForm(Form&) override { return false; }
+  bool IsActiveForm(Form& f) override { return f.Name() == activeForm; }
   void Quit() override { quit = true; }
   bool AssetExists(const std::string& name) override { return assets.count(name) > 0; }
   void PlayWave(const std::string& name) override { waves.push_back(name); }

@@ -81,8 +81,8 @@ void Program::FirstShow() {
   pet.OpeningPage = 0;
 
   LoadPetFile();
-  // A new pet's owner meets the story first; the window appears with the name.
-  if (pet.StartupState == kStartLoaded) ShowForm(f);
+  // A new pet's story and name entry open over the pet's home.
+  ShowForm(f);
 
   f.SetCaption("Label8", (pet.Minute < 10 ? "0" : "") + std::to_string(pet.Minute));
   f.SetCaption("Label4", std::to_string(pet.Clock12 ? pet.Hour % 12 : pet.Hour));
@@ -142,7 +142,8 @@ bool Program::MainCloseQuery() {
   if (pet.Visitor != 0) return Warn("友達が来ている間は\n終了できません"), false;
   if (NextShowing(*this)) return Warn("「つぎへ」を押して会話を\n進めてから終了してください"), false;
   if (!AskYesNo("終了します。よろしいですか？")) return false;
-  if (!SavePetFile()) {
+  // A pet that has no name yet is no pet to keep.
+  if (pet.StartupState == kStartRunning && !SavePetFile()) {
     Warn(kCannotSave);
     // Ending now loses everything since the last good save: the user may
     // rather keep the pet running, mend the folder and close again.

@@ -76,6 +76,20 @@ TEST(Closing, AFolderThatTakesNoFileAsksBeforeThePetIsLost) {
   std::filesystem::remove_all(good);
 }
 
+TEST(Closing, APetWithoutANameYetEndsUnsaved) {
+  const auto dir = FreshDir("mofu-closing-nameless");
+  std::filesystem::create_directories(dir);
+  for (int state : {kStartIntro, kStartNameEntry}) {
+    Closing t(dir);
+    t.g.pet.StartupState = state;
+    EXPECT_TRUE(t.g.CloseForm(*t.g.form1));
+    EXPECT_EQ(t.Boxes(), std::vector<std::string>{kAsk});
+    EXPECT_TRUE(t.fp.quit);
+    EXPECT_FALSE(std::filesystem::exists(dir / "Mofuppi.sav"));
+  }
+  std::filesystem::remove_all(dir);
+}
+
 TEST(Closing, AFailingPeriodicSaveIsToldOnceUntilItWorksAgain) {
   const auto dir = FreshDir("mofu-autosave");
   Closing t(dir);  // the folder is not there yet

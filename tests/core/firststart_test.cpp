@@ -71,6 +71,36 @@ TEST(FirstStart, StoryThenNameThenGreeting) {
   EXPECT_EQ(g.pet.DaysSinceStart, 1);
 }
 
+TEST(FirstStart, TheStoryAndTheNameEntryOpenOverThePetsHome) {
+  TempDir dir;
+  FakePlatform fp;
+  Program g(fp, dir.path);
+  bool homeUnderStory = false, homeUnderName = false;
+  fp.onModal["TEventWin"] = [&](Form&) {
+    homeUnderStory = g.form1->Visible();
+    g.CloseForm(*g.eventWin);
+  };
+  fp.onModal["TNameInput"] = [&](Form&) {
+    homeUnderName = g.form1->Visible();
+    fp.focused.clear();  // what the window's own show did
+    // A tick while the user clicked the pet's window gives the name entry the
+    // focus back; one while he is elsewhere leaves it be.
+    Timer1Timer(g);
+    EXPECT_TRUE(fp.focused.empty());
+    fp.activeForm = "TForm1";
+    Timer1Timer(g);
+    EXPECT_EQ(fp.focused, std::vector<std::string>{"TNameInput/Edit1"});
+    g.nameInput->EditChanged("Edit1", "a");
+    g.CloseForm(*g.nameInput);
+  };
+  RunStartup(g);
+  EXPECT_TRUE(homeUnderStory);
+  EXPECT_TRUE(homeUnderName);
+  ASSERT_GE(fp.shown.size(), 2u);
+  EXPECT_EQ(fp.shown[0], "TForm1");
+  EXPECT_EQ(g.pet.StartupState, kStartRunning);
+}
+
 TEST(FirstStart, ClosingTheStoryEarlyGoesStraightToTheNameEntry) {
   TempDir dir;
   FakePlatform fp;
