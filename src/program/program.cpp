@@ -1,6 +1,8 @@
 #include "program/program.h"
 
 #include <ctime>
+#include <optional>
+#include <system_error>
 
 #include "core/sjis.h"
 #include "exchange/adrbook.h"
@@ -196,34 +198,47 @@ void Program::EndFromOutside() {
   plat.Quit();
 }
 
+namespace {
+std::optional<SaveContents> GoodBackup(const std::filesystem::path& dir) {
+  auto bak = ReadBytes(dir / kBackupName);
+  if (!bak) return std::nullopt;
+  Decoded b = DecodeSave(*bak);
+  if (b.Status != DecodeStatus::Ok) return std::nullopt;
+  return b.Contents;
+}
+}  // namespace
+
 void Program::LoadPetFile() {
   // The address book starts empty; the file fills it.
   AddressSlots = {};
   auto bytes = ReadBytes(SaveDir / kSaveName);
-  if (!bytes) {
-    InitNewPet();
-    return;
-  }
-  Decoded d = DecodeSave(*bytes);
-  if (d.Status == DecodeStatus::NoPet) {
-    InitNewPet();
-    return;
-  }
+  Decoded d = bytes ? DecodeSave(*bytes) : Decoded{};
   if (d.Status == DecodeStatus::Ok) {
     ApplyLoaded(d.Contents);
     return;
   }
+  if (d.Status == DecodeStatus::NoPet) {
+    // No pet in the file, or no file: an old pet may still live in the backup.
+    if (auto backup = GoodBackup(SaveDir)) {
+      if (AskYesNo(bytes ? kOfferBackupNoPet : kOfferBackupMissing)) {
+        ApplyLoaded(*backup);
+        return;
+      }
+      // A new pet after all: its saves must not overwrite the old pet.
+      std::error_code ec;
+      std::filesystem::rename(SaveDir / kBackupName, SaveDir / kOldBackupName, ec);
+    }
+    InitNewPet();
+    return;
+  }
   // Keep the file that failed the check before anything can overwrite it.
   WriteAtomically(SaveDir / kDamagedName, *bytes);
-  if (auto bak = ReadBytes(SaveDir / kBackupName)) {
-    Decoded b = DecodeSave(*bak);
-    if (b.Status == DecodeStatus::Ok) {
-      Inform("セーブファイル「Mofuppi.sav」がこわれていました。\n"
-             "バックアップ「Mofuppi.sav.bak」から読みこみます。\n"
-             "（こわれたファイルは「Mofuppi.sav.damaged」に残してあります）");
-      ApplyLoaded(b.Contents);
-      return;
-    }
+  if (auto backup = GoodBackup(SaveDir)) {
+    Inform("セーブファイル「Mofuppi.sav」がこわれていました。\n"
+           "バックアップ「Mofuppi.sav.bak」から読みこみます。\n"
+           "（こわれたファイルは「Mofuppi.sav.damaged」に残してあります）");
+    ApplyLoaded(*backup);
+    return;
   }
   plat.MessageBox("データチェックエラーです\nデータを初期化します", kCaption, MsgIcon::Warning, MsgButtons::Ok);
   pet.StartupState = kStartNewPet;

@@ -11,6 +11,15 @@ class TForm1;
 
 constexpr const char* kCannotSave = "セーブファイル「Mofuppi.sav」を書き込めませんでした。\n"
                                     "フォルダーの空き容量や書き込み権限を確かめてください。";
+// The backup offered when the save holds no pet.
+constexpr const char* kOfferBackupMissing =
+    "セーブファイル「Mofuppi.sav」が見つかりません。\n"
+    "バックアップ「Mofuppi.sav.bak」から読みこみますか？\n"
+    "（いいえ：新しいモフっぴをはじめます。バックアップは「Mofuppi.sav.old」に残します）";
+constexpr const char* kOfferBackupNoPet =
+    "セーブファイル「Mofuppi.sav」にモフっぴのデータがありません。\n"
+    "バックアップ「Mofuppi.sav.bak」から読みこみますか？\n"
+    "（いいえ：新しいモフっぴをはじめます。バックアップは「Mofuppi.sav.old」に残します）";
 constexpr const char* kEndWithoutSave = "このまま終了すると、前回のセーブから後のことは\n失われます。終了しますか？";
 
 class Program : public Game, public DesktopEvents {

@@ -19,6 +19,7 @@ constexpr uint32_t kChecksumKey = 0x6B2D91C4;
 constexpr const char* kSaveName = "Mofuppi.sav";
 constexpr const char* kBackupName = "Mofuppi.sav.bak";
 constexpr const char* kDamagedName = "Mofuppi.sav.damaged";
+constexpr const char* kOldBackupName = "Mofuppi.sav.old";  // an old pet's backup, kept from a new pet
 
 using FriendPassword = std::array<uint8_t, 64>;
 using FriendSlots = std::array<FriendPassword, 3>;

@@ -254,6 +254,72 @@ TEST(Load, DamagedFileFallsBackToTheBackupAndIsKept) {
   EXPECT_EQ(*ReadBytes(dir.path / kDamagedName), bytes);
 }
 
+TEST(Load, AMissingOrEmptySaveOffersTheBackupAndANewPetNeverOverwritesIt) {
+  struct Case {
+    const char* name;
+    bool emptyMain;  // else the main file is gone
+    MsgResult answer;
+    const char* offer;
+  } cases[] = {
+      {"missing, taken", false, MsgResult::Yes, kOfferBackupMissing},
+      {"missing, declined", false, MsgResult::No, kOfferBackupMissing},
+      {"no pet marked, taken", true, MsgResult::Yes, kOfferBackupNoPet},
+      {"no pet marked, declined", true, MsgResult::No, kOfferBackupNoPet},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    {
+      FakePlatform fp;
+      Program g(fp, dir.path);
+      ScriptFirstStart(fp, g, "a");
+      RunStartup(g);
+      g.pet.Nakayoshi = 40;
+      ASSERT_TRUE(g.QuietSave());
+      g.pet.Nakayoshi = 41;
+      ASSERT_TRUE(g.QuietSave());  // the first save becomes the backup
+    }
+    const auto oldPet = *ReadBytes(dir.path / kBackupName);
+    std::filesystem::remove(dir.path / kSaveName);
+    if (c.emptyMain) ASSERT_TRUE(WriteAtomically(dir.path / kSaveName, std::vector<uint8_t>(9216, 0)));
+
+    FakePlatform fp;
+    Program g(fp, dir.path);
+    fp.answers = {c.answer};
+    ScriptFirstStart(fp, g, "b");
+    RunStartup(g);
+    ASSERT_FALSE(fp.boxes.empty());
+    EXPECT_EQ(fp.boxes[0].text, c.offer);
+    EXPECT_EQ(fp.boxes[0].buttons, MsgButtons::YesNo);
+    if (c.answer == MsgResult::Yes) {
+      EXPECT_EQ(g.pet.Nakayoshi, 40);
+      EXPECT_EQ(g.pet.UserName, "a");
+      continue;
+    }
+    EXPECT_EQ(g.pet.UserName, "b");
+    EXPECT_EQ(g.pet.DayCount, 1);
+    // The new pet's saves replace each other; the old pet stays on disk.
+    ASSERT_TRUE(g.QuietSave());
+    g.pet.Nakayoshi = 99;
+    ASSERT_TRUE(g.QuietSave());
+    EXPECT_EQ(*ReadBytes(dir.path / kOldBackupName), oldPet);
+  }
+}
+
+TEST(Load, WithoutAGoodBackupAMissingSaveIsANewPetSilently) {
+  for (bool damagedBackup : {false, true}) {
+    TempDir dir;
+    if (damagedBackup) ASSERT_TRUE(WriteAtomically(dir.path / kBackupName, std::vector<uint8_t>(9216, 1)));
+    FakePlatform fp;
+    Program g(fp, dir.path);
+    ScriptFirstStart(fp, g, "a");
+    RunStartup(g);
+    ASSERT_FALSE(fp.boxes.empty());
+    EXPECT_EQ(fp.boxes[0].text, "名前を入力してください");  // the name entry's own refusal
+    EXPECT_EQ(g.pet.StartupState, kStartRunning);
+  }
+}
+
 TEST(Load, DamagedFileWithoutBackupStartsANewPetWithTheMessage) {
   TempDir dir;
   std::vector<uint8_t> junk(9216, 0);
