@@ -24,7 +24,7 @@
 namespace mofu {
 
 struct YearReport {
-  long long steps = 0, clicks = 0, restarts = 0, kills = 0, closesRefused = 0, modals = 0;
+  long long steps = 0, clicks = 0, restarts = 0, kills = 0, closesRefused = 0, modals = 0, friendPets = 0;
   long long daysLived = 0;
   std::vector<std::string> findings;
 };
@@ -105,7 +105,8 @@ class RandomUser : public SeededPlatform {
   int depth_ = 0;
   int half_ = 0;
   int nextPresses_ = 0;  // つぎへ pressed while it stayed up
-  int guestTicks_ = 0;   // ticks a guest has been here with nothing waiting for the user
+  int guestTicks_ = 0;
+  bool guestWasHere_ = false;  // ticks a guest has been here with nothing waiting for the user
   std::vector<uint8_t> lastSave_;
 
   void Trace(int r) {
@@ -163,6 +164,8 @@ class RandomUser : public SeededPlatform {
   // a game, the comparison panel) do not count.
   void GuestStays() {
     const Pet &p = g_->pet;
+    if (p.FriendArrival != 0 && !guestWasHere_) ++report.friendPets;
+    guestWasHere_ = p.FriendArrival != 0;
     const bool waitsForUser =
         NextShowing(*g_) || p.StudyOpen || p.CardsOpen || p.ExerciseOpen || g_->form1->IsVisible("KurabePanel");
     if (p.Visitor == 0) {
@@ -263,7 +266,7 @@ class RandomUser : public SeededPlatform {
   }
 
   std::string SomeText() {
-    switch (Pick(8)) {
+    switch (Pick(9)) {
       case 0:
         return "";
       case 1:
@@ -278,6 +281,17 @@ class RandomUser : public SeededPlatform {
         return "WADUDFMSTOAHWEMN";
       case 6:
         return std::string(200, 'Z');
+      case 7: {
+        // A friend's pet sent to this one: it comes to visit.
+        if (!g_) return "R";
+        VisitRecord r;
+        r.CategoryWord = Pick(10) | (Pick(2) ? 0x40 : 0);
+        r.TripCount = 2 + Pick(3);
+        r.Mismatch = Pick(2);
+        r.Items = Pick(2) ? 0x19 : Pick(256);
+        r.Nakayoshi = Pick(101);
+        return MakeVisitPasswordForTest(r, g_->pet.NameCode[2] - 'A', "\x82\xd9\x82\xa9");
+      }
       default: {
         std::string s;
         for (int i = Pick(70); i > 0; --i) s.push_back(static_cast<char>('A' + Pick(26)));
