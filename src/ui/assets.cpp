@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -130,8 +131,11 @@ PictureCache& Pictures() {
 QIcon AppIcon() {
   QIcon icon;
   for (int size : {16, 32, 48, 64, 128}) {
-    const QString path = FindAsset(QString("mofuppi-%1.png").arg(size));
-    if (!path.isEmpty()) icon.addFile(path, QSize(size, size));
+    // Read as PNG outright: guessing the format would load every image plugin.
+    QImageReader reader(FindAsset(QString("mofuppi-%1.png").arg(size)), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
   }
   if (icon.isNull()) icon = QIcon(FindAsset("mofuppi.svg"));
   return icon;

@@ -33,7 +33,7 @@ bool InstanceLocks::Acquire(const QString& runtimeDir, const QString& petDir) {
 }
 
 std::unique_ptr<QMessageBox> AlreadyRunningBox() {
-  if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(QIcon(FindAsset("mofuppi.svg")));
+  if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(AppIcon());
   auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, "モフっぴ", "モフっぴはすでに起動しています。",
                                            QMessageBox::Ok);
   box->setWindowIcon(QApplication::windowIcon());

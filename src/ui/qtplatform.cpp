@@ -21,6 +21,7 @@
 #include "ui/audio.h"
 #include "ui/desktop.h"
 #include "ui/formwidget.h"
+#include "ui/petstyle.h"
 
 namespace mofu {
 
@@ -35,6 +36,7 @@ bool OnTop(const QWidget& w) {
 }  // namespace
 
 QtPlatform::QtPlatform(int scale) : scale_(scale < 1 ? 1 : scale) {
+  if (!qobject_cast<PetStyle*>(QApplication::style())) QApplication::setStyle(new PetStyle);
   audio_ = new Audio(this);
   rng_ = std::make_unique<QRandomGenerator>(static_cast<quint32>(QDateTime::currentSecsSinceEpoch()));
 }

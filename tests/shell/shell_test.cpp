@@ -28,6 +28,7 @@
 #include "ui/assets.h"
 #include "ui/desktop.h"
 #include "ui/formwidget.h"
+#include "ui/petstyle.h"
 #include "ui/qtplatform.h"
 
 namespace mofu {
@@ -257,6 +258,19 @@ TEST(Shell, TheWindowIconIsTheDrawnOneAtEverySizeDesktopsAskFor) {
   const QImage img = icon.pixmap(QSize(64, 64)).toImage();
   EXPECT_EQ(img.pixelColor(0, 0).alpha(), 0);
   EXPECT_GT(img.pixelColor(32, 32).alpha(), 0);
+}
+
+TEST(Shell, TheMenuBarsOverflowArrowIsReadLateButDrawsAsTheStylesOwn) {
+  Shell s;
+  ASSERT_TRUE(qobject_cast<PetStyle*>(QApplication::style()));
+  for (auto which : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+    const QIcon late = QApplication::style()->standardIcon(which);
+    const QIcon own = static_cast<PetStyle*>(QApplication::style())->baseStyle()->standardIcon(which);
+    ASSERT_FALSE(late.isNull());
+    const QImage got = late.pixmap(QSize(16, 16)).toImage(), want = own.pixmap(QSize(16, 16)).toImage();
+    ASSERT_FALSE(want.isNull());
+    EXPECT_EQ(got, want) << which;
+  }
 }
 
 TEST(Shell, EveryPictureTheMainWindowNamesExists) {
