@@ -5,13 +5,12 @@
 #    /proc/PID/task/*/schedstat, over IDLE_SECONDS after the window is up
 #    (a friend's visit, shorter than a minute, over at most 40 s), per minute;
 #  - resident memory (VmRSS) at the end of the idle time;
-#  - time from the start to the first shown window, median of STARTS starts.
+#  - then the start, by bench/start.sh (STARTS rounds).
 # The pet runs in three states, each from the saved pet in bench/fixtures under a
 # pinned clock (libfaketime, leaving the monotonic clock that drives the timers
 # and the file times that keep the font caches valid): at home awake, asleep with music off, and with a friend visiting. After each
 # run the pet is stopped with SIGTERM, saves quietly, and the saved record tells
-# whether it really was in that state. The start is also timed with ten years
-# to replay.
+# whether it really was in that state.
 # Usage: bench/desktop.sh BUILD_DIR [IDLE_SECONDS] [STARTS]
 set -euo pipefail
 if [[ -z "${DISPLAY:-}" ]]; then
@@ -20,7 +19,7 @@ fi
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "${1:-build}" && pwd)"
 idle="${2:-60}"
-starts="${3:-5}"
+starts="${3:-15}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -31,7 +30,6 @@ faker=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
 
 # The saved pet: 2026-12-12 12:00, bed at 0:00, up at 8:00, a visit at 13:20.
 readonly AWAKE="@2026-12-12 12:05:00" ASLEEP="@2026-12-13 03:00:00" VISIT="@2026-12-12 13:19:59"
-readonly DECADE="@2036-12-12 12:05:00"
 
 cpu_ns() {  # pid: nanoseconds on a CPU, summed over its threads
   cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d", s }'
@@ -101,18 +99,6 @@ idle_run() {  # key, title, clock, command...
     "$(echo "${rss[$key]} / 1024" | bc -l)"
 }
 
-median_start() {  # title, clock, command... -> prints the median start in s
-  local title="$1" clock="$2"; shift 2
-  local times=() dir
-  for _ in $(seq "$starts"); do
-    dir="$(fresh)"
-    start_wait "$dir" "$title" "$clock" "$@" || continue
-    times+=("$started")
-    stop "$pid"
-  done
-  printf "%s\n" "${times[@]}" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'
-}
-
 state_check() {  # key, what the save must show ("Whereabouts 0" ...)
   local got; got=$(field "$last_dir/Mofuppi.sav" "$2")
   if [[ "$got" != "$3" ]]; then
@@ -149,10 +135,4 @@ for key in home-awake asleep friend-visiting; do
 done
 
 echo
-echo "start to the first shown window, median of $starts starts:"
-s_base=$(median_start qt-baseline "$AWAKE" "${base[@]}")
-s_pet=$(median_start "モフっぴ" "$AWAKE" "${pet[@]}")
-s_decade=$(median_start "モフっぴ" "$DECADE" "${pet[@]}")
-printf "  %-26s %.3f s\n" qt-baseline "$s_base" "pet, a few minutes away" "$s_pet" "pet, ten years away" "$s_decade"
-printf "  ratio: %.2fx a few minutes away, %.2fx ten years away\n" "$(echo "$s_pet / $s_base" | bc -l)" \
-  "$(echo "$s_decade / $s_base" | bc -l)"
+"$here/start.sh" "$build" "$starts"

@@ -5,12 +5,16 @@
 # Each start is timed by bench/start_time from the exec to the X server mapping
 # the window, and to the first frame drawn in it. Every pet starts from the saved pet in bench/fixtures in a folder
 # of its own, under a pinned clock (libfaketime, as in desktop.sh; the baseline
-# gets the same preload). Prints the medians and the median of the ratios taken
-# start by start.
+# gets the same preload). Like a desktop session it has a session bus (the tray
+# is looked for there); without one, every look would first try to start a bus.
+# Prints the medians and the median of the ratios taken start by start.
 # Usage: bench/start.sh BUILD_DIR [STARTS]
 set -euo pipefail
 if [[ -z "${DISPLAY:-}" ]]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]] && command -v dbus-run-session >/dev/null; then
+  exec dbus-run-session -- "$0" "$@"
 fi
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "${1:-build}" && pwd)"

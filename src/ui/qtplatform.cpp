@@ -63,10 +63,10 @@ void QtPlatform::Attach(const std::vector<Form*>& windows) {
   audio_->onEnded = [this] {
     if (events) events->MusicFinished();
   };
-  QApplication::setWindowIcon(AppIcon());
   DressMainWindow();
-  // The tray icon comes just after the pet's first frame, or a moment after the
-  // start when his window is not shown (a new pet meets the story first).
+  // The icons (window and tray) come just after the pet's first frame, or a
+  // moment after the start when his window is not shown (a new pet meets the
+  // story first).
   main->onFirstPaint = [this] { SetUpTray(); };
   QTimer::singleShot(kTrayAtTheLatestMs, this, [this] { SetUpTray(); });
 }
@@ -75,6 +75,7 @@ FormWidget* QtPlatform::MainWidget() const { return main_ ? widgets_.value(main_
 
 void QtPlatform::SetUpTray() {
   if (tray_) return;
+  QApplication::setWindowIcon(AppIcon());
   tray_ = std::make_unique<QSystemTrayIcon>(QApplication::windowIcon());
   tray_->setToolTip("モフっぴ");
   connect(tray_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {

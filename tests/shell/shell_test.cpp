@@ -260,6 +260,13 @@ TEST(Shell, TheWindowIconIsTheDrawnOneAtEverySizeDesktopsAskFor) {
   EXPECT_GT(img.pixelColor(32, 32).alpha(), 0);
 }
 
+TEST(Shell, TheIconsComeOnceThePetsWindowIsUp) {
+  QApplication::setWindowIcon(QIcon());
+  Shell s;
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); }, 2000));
+  EXPECT_TRUE(s.Main().isVisible());
+}
+
 TEST(Shell, TheMenuBarsOverflowArrowIsReadLateButDrawsAsTheStylesOwn) {
   Shell s;
   ASSERT_TRUE(qobject_cast<PetStyle*>(QApplication::style()));
