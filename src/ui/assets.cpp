@@ -46,34 +46,55 @@ QString FindAsset(const QString& name) {
   return {};
 }
 
+const QStringList& PictureCache::Folders() {
+  // Later folders never override earlier ones: the working directory wins.
+  if (folders_.isEmpty()) folders_ = QStringList{QDir::currentPath()} + AssetFolders();
+  return folders_;
+}
+
 void PictureCache::Index() {
   if (indexed_) return;
   indexed_ = true;
-  // Later folders never override earlier ones: the working directory wins.
-  QStringList folders = AssetFolders();
-  folders.prepend(QDir::currentPath());
-  for (const QString& d : folders) {
+  for (const QString& d : Folders()) {
     for (const QFileInfo& fi : QDir(d).entryInfoList({"*.svg", "*.png"}, QDir::Files)) {
       const QString name = fi.completeBaseName();
-      if (!paths_.contains(name)) paths_.insert(name, fi.absoluteFilePath());
+      if (!paths_.contains(name) || paths_.value(name).isEmpty()) paths_.insert(name, fi.absoluteFilePath());
     }
   }
 }
 
-bool PictureCache::Exists(const QString& name) {
-  Index();
-  return paths_.contains(name);
+QString PictureCache::PathOf(const QString& name) {
+  auto it = paths_.find(name);
+  if (it != paths_.end() || indexed_) return it != paths_.end() ? *it : QString();
+  // Looked for by name rather than by listing every folder, which would keep
+  // the first frame waiting; in each folder in the order a listing gives.
+  QString found;
+  for (const QString& d : Folders()) {
+    for (const char* suffix : {".png", ".svg"}) {
+      const QFileInfo fi(d + "/" + name + suffix);
+      if (fi.isFile()) {
+        found = fi.absoluteFilePath();
+        break;
+      }
+    }
+    if (!found.isEmpty()) break;
+  }
+  paths_.insert(name, found);  // a missing one is not looked for again
+  return found;
 }
+
+bool PictureCache::Exists(const QString& name) { return !PathOf(name).isEmpty(); }
 
 QStringList PictureCache::Names() {
   Index();
-  QStringList names = paths_.keys();
+  QStringList names;
+  for (auto it = paths_.begin(); it != paths_.end(); ++it)
+    if (!it->isEmpty()) names << it.key();
   names.sort();
   return names;
 }
 
 const QPixmap& PictureCache::Get(const QString& name, int width, int height, qreal scale) {
-  Index();
   const QString key =
       name + '@' + QString::number(width) + 'x' + QString::number(height) + '@' + QString::number(scale);
   auto it = cache_.find(key);
@@ -83,7 +104,7 @@ const QPixmap& PictureCache::Get(const QString& name, int width, int height, qre
   pm.fill(Qt::transparent);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
-  const QString path = paths_.value(name);
+  const QString path = PathOf(name);
   bool drawn = false;
   if (path.endsWith(".svg")) {
     QSvgRenderer r(path);

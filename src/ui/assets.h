@@ -30,9 +30,12 @@ class PictureCache {
 
  private:
   QHash<QString, QPixmap> cache_;
-  QHash<QString, QString> paths_;
+  QHash<QString, QString> paths_;  // an empty path: looked for and not found
+  QStringList folders_;
   bool indexed_ = false;
+  const QStringList& Folders();
   void Index();
+  QString PathOf(const QString& name);
 };
 
 PictureCache& Pictures();
