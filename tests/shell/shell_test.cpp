@@ -280,6 +280,24 @@ TEST(Shell, TheMenuBarsOverflowArrowIsReadLateButDrawsAsTheStylesOwn) {
   }
 }
 
+TEST(Shell, APictureInThePetsFolderWinsOverTheInstalledOne) {
+  QTemporaryDir dir;
+  const QString was = QDir::currentPath();
+  QImage red(8, 8, QImage::Format_ARGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(dir.filePath("HosiB.png")));
+  ASSERT_TRUE(red.save(dir.filePath("OnlyHere.png")));
+  QDir::setCurrent(dir.path());
+  PictureCache pics;
+  EXPECT_EQ(pics.Get("HosiB", 8, 8, 1).toImage().pixelColor(4, 4), QColor(Qt::red));
+  EXPECT_TRUE(pics.Exists("OnlyHere"));
+  EXPECT_TRUE(pics.Exists("Baku"));  // only in the data folders
+  EXPECT_FALSE(pics.Exists("NoSuchPictureAnywhere"));
+  EXPECT_TRUE(pics.Names().contains("OnlyHere"));
+  EXPECT_FALSE(pics.Names().contains("NoSuchPictureAnywhere"));
+  QDir::setCurrent(was);
+}
+
 TEST(Shell, EveryPictureTheMainWindowNamesExists) {
   Shell s;
   for (const Component& c : s.game->form1->Components()) {
