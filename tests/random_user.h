@@ -327,7 +327,9 @@ class RandomUser : public SeededPlatform {
       }
     }
     auto saved = ReadBytes(dir_ / kSaveName);
-    if (!saved || DecodeSave(*saved).Status != DecodeStatus::Ok) Found("the close left no readable save");
+    // A pet not named yet (the first start) is not saved; any other is.
+    const bool running = g_->pet.StartupState == kStartRunning;
+    if (running && (!saved || DecodeSave(*saved).Status != DecodeStatus::Ok)) Found("the close left no readable save");
     ++report.restarts;
     Reopen(closedMinutes, "after a close");
   }
