@@ -58,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::filesystem::remove(dir / kBackupName);
   WriteAtomically(dir / kSaveName, bytes);
   static FakePlatform fp;
+  fp.defaultDraw = 0;  // the catch-up draws as it lives the days; any fixed draw will do
   static Program g(fp, dir);
   fp.boxes.clear();
   g.LoadPetFile();

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -25,8 +26,11 @@ struct RecordedBox {
 class FakePlatform : public Platform {
  public:
   ClockFields clock{0, 0, 12, 15, 5, 126, 3};  // Wednesday 2026-06-15 12:00:00 by default
-  std::deque<int> draws;                       // scripted rand() values; 0 when empty
-  std::deque<MsgResult> answers;               // scripted message box answers; Ok / Yes when empty
+  std::deque<int> draws;                       // scripted rand() values, in order
+  // Running out of scripted draws ends the test, so that no test passes on
+  // draws it did not mean; a test that wants a fixed draw after them says so.
+  std::optional<int> defaultDraw;
+  std::deque<MsgResult> answers;  // scripted message box answers; Ok / Yes when empty
   std::vector<RecordedBox> boxes;
   std::vector<std::string> waves, midis;
   int wavesPrepared = 0;
@@ -44,7 +48,10 @@ class FakePlatform : public Platform {
   void Seed(unsigned) override {}
   int Rand() override {
     ++randCalls;
-    if (draws.empty()) return 0;
+    if (draws.empty()) {
+      if (defaultDraw) return *defaultDraw;
+      throw std::logic_error("rand() drawn past the scripted draws (call " + std::to_string(randCalls) + ")");
+    }
     int v = draws.front();
     draws.pop_front();
     return v;
@@ -115,6 +122,16 @@ class FakePlatform : public Platform {
   // A wrong name is a fault of ours: the test ends with it.
   void UnknownName(const std::string& form, const std::string& name) override {
     throw std::logic_error("no component or timer " + name + " in " + form);
+  }
+
+  // Runs `steps` with `value` for every draw past the script: for setting a
+  // scene up (a new pet, a start) whose draws the test does not look at.
+  template <class Steps>
+  void DrawingAlways(int value, Steps&& steps) {
+    const std::optional<int> before = defaultDraw;
+    defaultDraw = value;
+    steps();
+    defaultDraw = before;
   }
 
   // Sets the clock to a calendar date (month 1..12), with its weekday.

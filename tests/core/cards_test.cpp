@@ -118,6 +118,7 @@ TEST_F(CardsTest, GreetingByStreak) {
 }
 
 TEST_F(CardsTest, StepsComeEveryCardPaceTicks) {
+  Push({0});  // the greeting
   OpenCards(g);
   const std::string greeting = Say();
   for (int i = 0; i < 19; ++i) t.TimerFired("Timer1");

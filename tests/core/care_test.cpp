@@ -55,6 +55,7 @@ TEST_P(Limits, OpenUpToTheLimitThenRefuse) {
     RestoreCareBar(g);
   }
   for (int i = 0; i < c.opens; ++i) {
+    if (std::string(c.button) == "AsobiButton") Draws({0});  // the cards' greeting
     Press(c.button);
     EXPECT_TRUE(WindowFlag(p, c.button)) << "game " << i + 1;
     PutGamesAway();
@@ -80,6 +81,7 @@ TEST_F(CareTest, CardCountStartsAgainEveryHalfHour) {
   SetClock(2026, 6, 17, 12, 29, 59);
   plat.At(2026, 6, 17, 12, 30, 0);
   Timer1Timer(g);
+  Draws({0});  // the cards' greeting
   Press("AsobiButton");
   EXPECT_TRUE(p.CardsOpen);
   EXPECT_EQ(p.PlayCount, 1);
@@ -109,6 +111,7 @@ TEST_F(CareTest, HungryPetWillNotPlay) {
   EXPECT_FALSE(p.CardsOpen);
   EXPECT_EQ(p.PlayCount, 0);
   p.Fullness = 3;
+  Draws({0});  // the cards' greeting
   Press("AsobiButton");
   EXPECT_TRUE(p.CardsOpen);
 }
@@ -236,6 +239,7 @@ TEST_P(SixthWakeUp, GetsUpAtNightOrStartsTheDay) {
   f.Show("OkosuButton");
 
   Draws({0});
+  if (c.newDay) plat.defaultDraw = 0;  // the new day's drawn times are not looked at here
   Press("OkosuButton");
 
   EXPECT_EQ(p.Whereabouts, 0);
@@ -289,6 +293,7 @@ TEST_P(WorkMode, LeavesANoteAndOnlyTheCallButton) {
   ShowFlower(g);
   if (c.whereabouts == 2) f.Show("OkosuButton");
   SayCode(g, 50);
+  Draws({0});  // no bloom bonus
   ChangeParam(g, kParamNakayoshi, 1);
   p.Nakayoshi = c.nakayoshi;
 
@@ -440,6 +445,8 @@ TEST_P(EveryState, ButtonIsHiddenQuietOrActs) {
   const size_t waves = plat.waves.size();
   const bool question = p.QuestionOpen;
   p.IgnoreCount = 2;
+  // A quiet button draws nothing; what an acting one draws is not looked at.
+  if (!sc.quiet) plat.defaultDraw = 0;
 
   Press(button);
 

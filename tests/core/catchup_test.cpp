@@ -114,6 +114,7 @@ TEST_F(CatchUpTest, ThreeMidnightsAwayBringTheLongAbsenceGreeting) {
   };
   for (const Case& c : cases) {
     FakePlatform fp2;
+    fp2.defaultDraw = 0;  // the days' drawn times are not looked at
     Program g2(fp2);
     g2.pet = OrdinaryPet();
     g2.pet.BedHour = 3;  // awake at the start time
@@ -131,6 +132,7 @@ TEST_F(CatchUpTest, AsleepAt2330WakesAt0730AndIsOutAt1000) {
   SavedAt(2026, 6, 15, 23, 30);  // Monday
   StartAt(2026, 6, 16, 10, 0);
   // Every draw 0: the new day sends him out at 10:00, back at 11:00.
+  fp.defaultDraw = 0;
   CatchUp(g);
   const auto diary = DiaryFrom(p);
   ASSERT_EQ(diary.size(), 2u);
@@ -150,6 +152,7 @@ TEST_F(CatchUpTest, FebruaryTwentyNinthIsLivedThroughInALeapYear) {
   } cases[] = {{2028, 1, 29}, {2027, 2, 1}, {2100, 2, 1}};
   for (const Case& c : cases) {
     FakePlatform fp2;
+    fp2.defaultDraw = 0;  // the new days' drawn times are not looked at
     Program g2(fp2);
     g2.pet = OrdinaryPet();
     g2.pet.Whereabouts = 2;
@@ -533,6 +536,7 @@ TEST_F(CatchUpTest, TheGreetingFitsWhereThePetIsNow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FakePlatform fp2;
+    fp2.defaultDraw = 0;  // a rescheduled visit's minute is not looked at
     Program g2(fp2);
     g2.pet = OrdinaryPet();
     g2.pet.FoodChoice = 3;
@@ -555,7 +559,8 @@ TEST_F(CatchUpTest, TheDayHeaderCarriesTomorrowsWeatherAsWritten) {
   p.DayWaterings = p.NightWaterings = 1;
   SavedAt(2026, 6, 15, 23, 0);
   StartAt(2026, 6, 16, 9, 0);
-  CatchUp(g);  // every draw 0: tomorrow is dry
+  fp.defaultDraw = 0;  // every draw 0: tomorrow is dry
+  CatchUp(g);
   ASSERT_EQ(p.DiaryLength, 6);
   EXPECT_EQ(p.DiaryLog[2] & 0x0F, 0);
   EXPECT_EQ(p.DiaryLog[5], 60);
@@ -597,6 +602,7 @@ TEST_F(CatchUpTest, AJourneyGoesOnThroughTheReplayAsItWouldLive) {
   };
   for (const Case& c : cases) {
     FakePlatform lf, rf;
+    lf.defaultDraw = rf.defaultDraw = 0;  // both lives draw alike
     Program live(lf), replay(rf);
     Pet start = OrdinaryPet();
     start.Journey = 2, start.Whereabouts = 1;

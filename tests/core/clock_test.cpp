@@ -106,6 +106,7 @@ TEST(ClockBehindTheSave, ThePetResumesAsSavedAndIsNotAgedTwice) {
     WriteDay23Pet(dir.path);
     {
       FakePlatform fp;
+      fp.defaultDraw = 0;  // the idle remarks are not looked at
       fp.At(c.wrong[0], c.wrong[1], c.wrong[2], c.wrong[3], c.wrong[4]);
       Program g(fp, dir.path);
       g.FirstShow();
@@ -123,6 +124,7 @@ TEST(ClockBehindTheSave, ThePetResumesAsSavedAndIsNotAgedTwice) {
     // The clock right again, a day after the save: one night, one new day.
     FakePlatform fp;
     fp.At(2026, 6, 16, 12, 0);
+    fp.defaultDraw = 0;
     Program g(fp, dir.path);
     g.FirstShow();
     EXPECT_EQ(g.pet.DayCount, 24);
@@ -156,6 +158,7 @@ class ClockJumpTest : public ::testing::Test {
 };
 
 TEST_F(ClockJumpTest, ResumedAfterTheWakeUpTheNewDayHasBegun) {
+  fp.defaultDraw = 0;  // the new day's drawn times, all past 9:01
   Asleep();
   TickAt(15, 6, 0);
   const int fullness = p.Fullness;
@@ -174,6 +177,7 @@ TEST_F(ClockJumpTest, ResumedAfterTheWakeUpTheNewDayHasBegun) {
 }
 
 TEST_F(ClockJumpTest, AcrossMidnightTheMorningIsWrittenUnderItsOwnDay) {
+  fp.defaultDraw = 0;  // the new day's drawn times, all past 8:00
   Asleep();
   p.DiaryToday = 3;
   TickAt(15, 23, 50);

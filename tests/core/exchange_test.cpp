@@ -43,8 +43,10 @@ struct Install {
       g.nameInput->EditChanged("Edit1", name);
       g.CloseForm(*g.nameInput);
     };
-    g.FirstShow();
-    for (int i = 0; i < 4 && g.pet.StartupState != 2; ++i) Timer1Timer(g);
+    fp.DrawingAlways(0, [&] {
+      g.FirstShow();
+      for (int i = 0; i < 4 && g.pet.StartupState != 2; ++i) Timer1Timer(g);
+    });
     fp.boxes.clear();
   }
   ~Install() { std::filesystem::remove_all(dir); }
@@ -191,8 +193,10 @@ TEST(Exchange, TripLeavesWithAnOutingPasswordAndComesHome) {
     FakePlatform fp2;
     fp2.At(2026, 12, 9, 15, 40);
     Program again(fp2, a.dir);
-    again.FirstShow();
-    for (int i = 0; i < 4 && again.pet.StartupState != kStartRunning; ++i) Timer1Timer(again);
+    fp2.DrawingAlways(0, [&] {
+      again.FirstShow();
+      for (int i = 0; i < 4 && again.pet.StartupState != kStartRunning; ++i) Timer1Timer(again);
+    });
     EXPECT_EQ(again.pet.FriendTrip, 1);
     EXPECT_FALSE(again.form1->IsVisible("AddressMenu"));
     EXPECT_TRUE(again.form1->IsVisible("PassMenu"));
@@ -472,6 +476,8 @@ TEST(Exchange, UnansweredVisitorStillGoesHomeAndTheCloseGoesAhead) {
     h.CloseForm(*h.friendWin);
     b.fp.onModal["TInputPassWord"] = [&](Form&) { h.CloseForm(*h.passWord); };
     b.fp.boxes.clear();
+    // A visit missed in the skipped hour is put off; its minute is not looked at.
+    if (c.jumpAtTick >= 0) b.fp.defaultDraw = 0;
     bool closed = false;
     int tries = 0;
     for (int tick = 0; tick < 7200; ++tick) {
@@ -542,6 +548,7 @@ TEST(Exchange, MenusRefuseWhileThePetCannotGo) {
   g.pet.Whereabouts = 0;
   g.pet.AtWork = 0;
   g.adrbook->Click("AsobiButton1");
+  a.fp.draws = {0};  // his answer to the no
   g.form1->Click("NoCheck");
   EXPECT_EQ(g.pet.FriendTrip, 0);
   EXPECT_EQ(g.pet.TripToday, 0);

@@ -40,9 +40,13 @@ void ScriptFirstStart(FakePlatform& fp, Program& g, std::string name) {
   };
 }
 
-void RunStartup(Program& g) {
-  g.FirstShow();
-  for (int i = 0; i < 4 && g.pet.StartupState != 2; ++i) Timer1Timer(g);
+// Starts the program; every draw of the new pet's first day and of its name
+// code is 0.
+void RunStartup(FakePlatform& fp, Program& g) {
+  fp.DrawingAlways(0, [&] {
+    g.FirstShow();
+    for (int i = 0; i < 4 && g.pet.StartupState != 2; ++i) Timer1Timer(g);
+  });
 }
 
 TEST(FirstStart, StoryThenNameThenGreeting) {
@@ -51,7 +55,7 @@ TEST(FirstStart, StoryThenNameThenGreeting) {
   fp.At(2026, 12, 9, 15, 30);  // a Wednesday
   Program g(fp, dir.path);
   ScriptFirstStart(fp, g, "たろう");
-  RunStartup(g);
+  RunStartup(fp, g);
 
   EXPECT_EQ(g.pet.StartupState, 2);
   EXPECT_EQ(g.pet.UserName, "たろう");
@@ -93,7 +97,7 @@ TEST(FirstStart, TheStoryAndTheNameEntryOpenOverThePetsHome) {
     g.nameInput->EditChanged("Edit1", "a");
     g.CloseForm(*g.nameInput);
   };
-  RunStartup(g);
+  RunStartup(fp, g);
   EXPECT_TRUE(homeUnderStory);
   EXPECT_TRUE(homeUnderName);
   ASSERT_GE(fp.shown.size(), 2u);
@@ -115,7 +119,7 @@ TEST(FirstStart, ClosingTheStoryEarlyGoesStraightToTheNameEntry) {
     g.nameInput->EditChanged("Edit1", "a");
     g.CloseForm(*g.nameInput);
   };
-  RunStartup(g);
+  RunStartup(fp, g);
   EXPECT_TRUE(asked);
   EXPECT_EQ(g.pet.StartupState, 2);
   EXPECT_EQ(NameCodeText(g.pet.NameCode).substr(0, 3).substr(0, 2), "EA");
@@ -146,7 +150,7 @@ TEST(CloseQuery, RefusalsInOrderThenConfirmationSaves) {
   FakePlatform fp;
   Program g(fp, dir.path);
   ScriptFirstStart(fp, g, "a");
-  RunStartup(g);
+  RunStartup(fp, g);
   g.form1->Hide("MesNextButton");
   struct Case {
     std::function<void(Game&)> set;
@@ -190,7 +194,7 @@ TEST(Load, SavedPetComesBackWithoutTheStory) {
   {
     Program g(fp, dir.path);
     ScriptFirstStart(fp, g, "はなこ");
-    RunStartup(g);
+    RunStartup(fp, g);
     g.pet.Visitor = 2;
     g.pet.Nakayoshi = 77;
     g.pet.Clock12 = 1;
@@ -219,7 +223,7 @@ TEST(Load, TripResultPendingInAQuietSaveDoesNotStallTheDay) {
   {
     Program g(fp, dir.path);
     ScriptFirstStart(fp, g, "a");
-    RunStartup(g);
+    RunStartup(fp, g);
     g.pet.FriendTrip = -1;
     ASSERT_TRUE(g.QuietSave());
   }
@@ -235,7 +239,7 @@ TEST(Load, DamagedFileFallsBackToTheBackupAndIsKept) {
   {
     Program g(fp, dir.path);
     ScriptFirstStart(fp, g, "a");
-    RunStartup(g);
+    RunStartup(fp, g);
     g.pet.Nakayoshi = 40;
     ASSERT_TRUE(g.QuietSave());
     g.pet.Nakayoshi = 41;
@@ -273,7 +277,7 @@ TEST(Load, AMissingOrEmptySaveOffersTheBackupAndANewPetNeverOverwritesIt) {
       FakePlatform fp;
       Program g(fp, dir.path);
       ScriptFirstStart(fp, g, "a");
-      RunStartup(g);
+      RunStartup(fp, g);
       g.pet.Nakayoshi = 40;
       ASSERT_TRUE(g.QuietSave());
       g.pet.Nakayoshi = 41;
@@ -287,7 +291,7 @@ TEST(Load, AMissingOrEmptySaveOffersTheBackupAndANewPetNeverOverwritesIt) {
     Program g(fp, dir.path);
     fp.answers = {c.answer};
     ScriptFirstStart(fp, g, "b");
-    RunStartup(g);
+    RunStartup(fp, g);
     ASSERT_FALSE(fp.boxes.empty());
     EXPECT_EQ(fp.boxes[0].text, c.offer);
     EXPECT_EQ(fp.boxes[0].buttons, MsgButtons::YesNo);
@@ -313,7 +317,7 @@ TEST(Load, WithoutAGoodBackupAMissingSaveIsANewPetSilently) {
     FakePlatform fp;
     Program g(fp, dir.path);
     ScriptFirstStart(fp, g, "a");
-    RunStartup(g);
+    RunStartup(fp, g);
     ASSERT_FALSE(fp.boxes.empty());
     EXPECT_EQ(fp.boxes[0].text, "名前を入力してください");  // the name entry's own refusal
     EXPECT_EQ(g.pet.StartupState, kStartRunning);
@@ -328,7 +332,7 @@ TEST(Load, DamagedFileWithoutBackupStartsANewPetWithTheMessage) {
   FakePlatform fp;
   Program g(fp, dir.path);
   ScriptFirstStart(fp, g, "a");
-  RunStartup(g);
+  RunStartup(fp, g);
   ASSERT_FALSE(fp.boxes.empty());
   EXPECT_EQ(fp.boxes[0].text, "データチェックエラーです\nデータを初期化します");
   EXPECT_EQ(g.pet.StartupState, 2);

@@ -105,6 +105,7 @@ TEST_F(JourneyTest, TheQuestionDependsOnThePastJourneys) {
     Press("YesCheck");
     EXPECT_EQ(Said(), c.again);
     EXPECT_TRUE(f.IsVisible("NoCheck"));
+    Draws({0});  // the line for changing his mind
     Press("NoCheck");
     EXPECT_EQ(p.Journey, 0);
     EXPECT_FALSE(p.QuestionOpen);
@@ -238,6 +239,7 @@ TEST_F(JourneyTest, AFailedJourneyComesHomeToANewDay) {
        "…ただいま。パラゴンにおしくも\n負けちゃいました。もうすこしだったのに～。", &Pet::Power, 10, 20},
   };
   // clang-format on
+  plat.defaultDraw = 0;  // the stage times and the new day's times are not looked at
   for (const Case& c : cases) {
     p.Kashikosa = c.params.kashikosa, p.Power = c.params.power, p.Stamina = c.params.stamina;
     p.Weight = c.params.weight;
@@ -286,6 +288,7 @@ TEST_F(JourneyTest, PassingAStageWritesItAndWaitsForTheNext) {
 }
 
 TEST_F(JourneyTest, TheDayChangesAtSevenOnTheWay) {
+  plat.defaultDraw = 0;  // the new day's drawn times are not looked at
   p.Journey = 2, p.Whereabouts = 1, p.JourneyStage = 2, p.StageHour = 10, p.StageMinute = 0;
   p.WakeHour = 9, p.WakeMinute = 0;
   TickAt(6, 59);
@@ -303,6 +306,7 @@ TEST_F(JourneyTest, TheFirstBattleLineByLine) {
   p.Items = kItemMap | kItemCrystal;
   p.Kashikosa = p.Power = p.Stamina = 90;
   p.Cleared = 0;
+  plat.defaultDraw = 0;  // the stage times and the new day's times are not looked at
   SetClock(2026, 6, 17, 15, 30);
   AtStage(5);
   p.AtWork = 1;
@@ -396,6 +400,7 @@ TEST_F(JourneyTest, AfterTheVictoryTheCastleIsEmpty) {
   p.Items = kItemMedal | kItemMap;
   p.Cleared = 1;
   p.Kashikosa = 20, p.Power = 20, p.Stamina = 20;  // no match for パラゴン, who is not there
+  plat.defaultDraw = 0;                            // the stage times and the new day's times are not looked at
   SetClock(2026, 6, 17, 15, 30);
   AtStage(5);
   Timer1Timer(g);

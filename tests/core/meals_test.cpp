@@ -342,10 +342,12 @@ TEST_F(CareTest, StreakCountsOnlyTheSameFoodInARow) {
   for (int food : {2, 4, 2}) {
     SelectFood(g, food);
     p.Fullness = 0;
+    Draws({0});  // the thank-you line
     Press("GohanButton");
     EXPECT_EQ(p.Expression, 1);
   }
   p.Fullness = 0;
+  Draws({0});
   Press("GohanButton");
   EXPECT_EQ(Said(), "またおさしみ？\nムー。");
 }
@@ -376,6 +378,7 @@ TEST_P(FullTable, RefusesWhenFull) {
   p.Insomnia = c.insomnia;
   p.Nakayoshi = c.nakayoshi;
   p.Fullness = c.fullness;
+  if (!c.line) Draws({1});  // he eats: the thank-you line; a refusal draws nothing
   Press("GohanButton");
   if (!c.line) {
     EXPECT_GT(p.Fullness, c.fullness);
@@ -394,6 +397,7 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, FullTable, ::testing::ValuesIn(kFull));
 TEST_F(CareTest, MealDropsAnOpenQuestion) {
   Ask(g, "ねえねえ。\n最近ゲームやってる？", 60, 71, 79);
   p.IgnoreCount = 2;
+  Draws({0});  // the first thank-you line
   Press("GohanButton");
   EXPECT_FALSE(p.QuestionOpen);
   EXPECT_FALSE(f.IsVisible("YesCheck"));
@@ -426,6 +430,7 @@ TEST_F(CareTest, FoodLabelWrapsBothWays) {
   // What the label shows is what the button serves.
   SelectFood(g, 0);
   f.MouseDown("GohanName", MouseButton::Right);
+  Draws({0, 0});  // the thank-you line, the pineapple's parameter
   Press("GohanButton");
   EXPECT_EQ(p.LastFood, 7);
 }

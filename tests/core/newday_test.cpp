@@ -25,11 +25,13 @@ class NewDayTest : public ::testing::Test {
     p.DiaryLog.fill(0xFF);
     p.DayCount = 3;
   }
+  // A new day with the case's draws first; the day's later draws, which the
+  // case does not look at, are 0.
   void On(int y, int mo, int d, std::deque<int> draws = {}) {
     fp.At(y, mo, d, 7, 30);
     g.ReadClock();
     fp.draws = std::move(draws);
-    NewDay(g);
+    fp.DrawingAlways(0, [&] { NewDay(g); });
   }
   std::vector<int> DiaryCodes() const { return mofu::DiaryCodes(p); }
 };

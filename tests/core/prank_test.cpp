@@ -33,6 +33,9 @@ class PrankTest : public ::testing::Test {
   Form& f = *g.form1;
 
   PrankTest() {
+    // The eleventh day's own times are the prank's; the new day's other
+    // draws and the visit's minute are not looked at.
+    fp.defaultDraw = 0;
     p.DiaryLog.fill(0xFF);
     p.StartupState = 2;
     p.Nakayoshi = 61, p.Stamina = 52, p.Kashikosa = 43, p.Power = 50;
@@ -219,6 +222,7 @@ TEST_F(PrankTest, ThroughTheCatchUp) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FakePlatform fp2;
+    fp2.defaultDraw = 0;
     Program g2(fp2);
     g2.pet = p;
     g2.pet.StartupState = 4;

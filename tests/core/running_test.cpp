@@ -26,6 +26,9 @@ struct Rig {
   Pet& p = g.pet;
 
   Rig() {
+    // Unless a test scripts them, the runner's lines and the hard finish's
+    // line are each the first of their pool.
+    fp.defaultDraw = 0;
     p.SeOn = 1;
     p.Stamina = 25;
     p.Fullness = 6;

@@ -20,7 +20,7 @@ struct Fixture {
   FakePlatform fp;
   Program g{fp, "/nonexistent-mofu-dir"};
   Fixture() {
-    g.InitNewPet();
+    fp.DrawingAlways(0, [&] { g.InitNewPet(); });
     g.pet.StartupState = 2;
   }
 };
@@ -157,7 +157,7 @@ TEST(DesktopSettings, FirstShowMarksWhatTheDesktopHas) {
       Fixture f;
       f.fp.displaySize = size;
       f.fp.autostart = autostart;
-      f.g.FirstShow();
+      f.fp.DrawingAlways(0, [&] { f.g.FirstShow(); });
       EXPECT_EQ(f.g.form1->C("AutostartMenu").Checked, autostart);
       for (int n = 1; n <= 3; ++n)
         EXPECT_EQ(f.g.form1->C("SizeMenu" + std::to_string(n)).Checked, n == size) << size << " " << n;

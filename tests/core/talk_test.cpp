@@ -100,6 +100,8 @@ TEST_F(TalkTest, AnIdlePetAtHomeSpeaksEveryThirtyOneTicks) {
     SayCode(g, 83);  // anything said restarts the countdown
     for (int tick = 1; tick <= 30; ++tick) TalkTick(g);
     EXPECT_EQ(Speech(), "おなかがすいてその気になれないです。") << "quiet for 30 ticks";
+    // What the chatter draws is not looked at; a quiet pet draws nothing.
+    fp.defaultDraw = c.speaks ? std::optional<int>(0) : std::nullopt;
     TalkTick(g);
     if (c.speaks) {
       EXPECT_NE(Speech(), "おなかがすいてその気になれないです。");
@@ -171,6 +173,7 @@ TEST_F(TalkTest, ClosingSilentCodesNeverCountAsIgnored) {
     p.Nakayoshi = 50;
     p.PocketMoney = 20;
     Ask(g, "ねえ？", 70, 71, c.silent);
+    fp.draws = {0};  // 197's line, where that is the one said
     Talk(g);
     if (c.counts) {
       EXPECT_EQ(Speech(), "ねえねえ、たろう、\n僕の話、ちゃんと聞いてる？") << "the third ignored question";

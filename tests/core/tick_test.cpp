@@ -84,6 +84,7 @@ TEST_F(TickTest, TheDayGoesRound) {
 }
 
 TEST_F(TickTest, WakingUpStartsANewDay) {
+  fp.defaultDraw = 0;  // the new day's drawn times are not looked at
   p.Whereabouts = 2;
   HideCareBar(g);
   f.Show("OkosuButton");
@@ -142,6 +143,7 @@ TEST_F(TickTest, AnOpenGameOrAPendingNextHoldsTheDayBack) {
       {"next, asleep at wake-up", 2, false, true, 7, 30, 0, 4, {47}},
       {"next, awake at wake-up", 0, false, true, 7, 30, 0, 4, {}},
   };
+  fp.defaultDraw = 0;  // the new day's drawn times are not looked at
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     p.DiaryLength = 0, p.DiaryToday = 0;
@@ -178,6 +180,7 @@ TEST_F(TickTest, TheWeatherTurnsOnlyOnTheExactSecond) {
 }
 
 TEST_F(TickTest, ANewHourMakesHimHungrierAndMidnightStartsTheDiaryDay) {
+  fp.defaultDraw = 0;  // the hours passed over are lived; their draws are not looked at
   p.Whereabouts = 2;
   p.Fullness = 1;
   p.DiaryToday = 7;

@@ -129,6 +129,7 @@ TEST_F(VisitTest, AFriendArrivesAtTheDrawnTimeBesideTheMainWindow) {
   EXPECT_FALSE(g.MainCloseQuery());
   EXPECT_EQ(fp.boxes.back().text, "友達が来ている間は\n終了できません");
   // One line every 10 s (20 ticks): 621 has six lines, then 10 s more and he is gone.
+  fp.draws = {0};                    // the next visit's minute
   const int ticks = RunVisit() + 1;  // and the tick that moved the window
   EXPECT_EQ(ticks, 7 * 20);
   EXPECT_FALSE(g.friendWin->Visible());
@@ -188,9 +189,12 @@ TEST_F(VisitTest, FollowUpVisitsAreRescheduled) {
     p.VisitLine = 0;
     fp.At(2026, 6, 15, c.visitHour, 30);
     p.Night = (c.visitHour >= 18 || c.visitHour <= 5) ? 1 : 0;
+    // Away, four waiting lines first; then the next visit's minute, 20 + 7.
+    fp.draws.assign(c.whereabouts == 1 || c.whereabouts == 3 ? 4 : 0, 0);
+    fp.draws.push_back(7);
     RunVisit();
     EXPECT_EQ(p.VisitHour, c.nextHour);
-    EXPECT_EQ(p.VisitMinute, 20);
+    EXPECT_EQ(p.VisitMinute, 27);
     EXPECT_EQ(p.TodayVisitor, c.nextVisitor);
   }
 }
@@ -203,7 +207,7 @@ TEST_F(VisitTest, AFriendWhoFindsNobodyHomeWaitsGrumblesAndLeaves) {
   Timer1Timer(g);
   EXPECT_EQ(Fmsg(), "うっす！ジンニン様だ！\nあれれ？いないのか？");
   EXPECT_TRUE(DiaryCodes(p).empty());
-  fp.draws = {0, 3, 7, 1};
+  fp.draws = {0, 3, 7, 1, 9};  // four waiting lines, the next visit's minute
   const int ticks = RunVisit();
   EXPECT_EQ(ticks, 6 * 40);  // 120 s: four waiting lines, the farewell, gone
   EXPECT_EQ(p.VisitLines, 6);
@@ -213,6 +217,7 @@ TEST_F(VisitTest, AFriendWhoFindsNobodyHomeWaitsGrumblesAndLeaves) {
   EXPECT_EQ(p.TodayVisitor, 2);
   EXPECT_EQ(p.VisitorIndex, 5);
   EXPECT_EQ(p.VisitHour, 13);
+  EXPECT_EQ(p.VisitMinute, 29);
 }
 
 TEST_F(VisitTest, TheWaitingFriendsLinesInOrder) {
@@ -221,7 +226,7 @@ TEST_F(VisitTest, TheWaitingFriendsLinesInOrder) {
   p.TodayVisitor = 1;
   StartVisit(g, 1);
   std::vector<std::string> said{Fmsg()};
-  fp.draws = {0, 1, 7, 3};
+  fp.draws = {0, 1, 7, 3, 0};  // four waiting lines, the next visit's minute
   for (int i = 0; i < 6; ++i) {
     p.VisitStep = 2;
     VisitStepAway(g);
@@ -246,6 +251,7 @@ TEST_F(VisitTest, ASleepingPetsVisitorLeavesAtOnce) {
   f.Show("OkosuButton");
   fp.At(2026, 6, 15, 22, 30);
   p.VisitHour = 22;
+  fp.draws = {0};  // the next visit's minute
   const int ticks = RunVisit();
   EXPECT_EQ(ticks, 2 * 20 + 1);
   EXPECT_EQ(DiaryCodes(p), std::vector<int>{66});
@@ -269,6 +275,7 @@ TEST_F(VisitTest, BedtimeWaitsForTheFriendAndTheDayGoesOn) {
   EXPECT_EQ(p.Whereabouts, 0);
   EXPECT_EQ(p.BedHour, 0);
   EXPECT_EQ(p.BedMinute, 0);
+  fp.draws = {0};  // the next visit's minute
   RunVisit();
   fp.At(2026, 6, 16, 0, 0);
   Timer1Timer(g);
@@ -324,6 +331,7 @@ void PlayScripts(VisitTest* t, FakePlatform& fp, Game& g, std::vector<std::strin
     p.DiaryLog.fill(0xFF);
     c.setUp(p);
     fp.draws = c.draws;
+    fp.draws.push_back(0);  // after the script, the next visit's minute
     const std::vector<std::string> said = (t->*play)(c.friendNo);
     EXPECT_EQ(static_cast<int>(said.size()), c.lines);
     if (c.someLine) EXPECT_NE(std::find(said.begin(), said.end(), c.someLine), said.end()) << c.someLine;
@@ -685,7 +693,7 @@ TEST_F(VisitTest, EachSpecialVisitAfterTheVictoryComesOnce) {
     SCOPED_TRACE(friends[i]);
     for (int code : {firstThenLater[i].first, firstThenLater[i].second}) {
       p.Visitor = 0, p.VisitLine = 0;
-      fp.draws = {0, 1};
+      fp.draws = {0, 1, 0};  // the script's draws, then the next visit's minute
       StartVisit(g, friends[i]);
       EXPECT_EQ(HomeScriptCode(g), code);
       while (p.Visitor != 0) {

@@ -48,7 +48,7 @@ TEST(MainWindowPlace, ASavedPlaceComesBackWholeOntoAScreenThatIsThere) {
     FakePlatform fp;
     {
       Program seed(fp, folder.dir);
-      seed.InitNewPet();
+      fp.DrawingAlways(0, [&] { seed.InitNewPet(); });
       seed.pet.NameCode = MakeNameCode("a", [] { return 0; });
       ASSERT_TRUE(WriteSaveFile(folder.dir, EncodeSave(seed.pet, {}, {c.savedLeft, c.savedTop})));
     }
