@@ -1,11 +1,13 @@
-// mofuppi-gallery OUTDIR: renders every picture and every window state to PNG
-// with the program's own renderer, and reports every text that does not fit
-// its place (exit status 1).
+// mofuppi-gallery OUTDIR [SCENE...]: renders every picture and every window
+// state to PNG with the program's own renderer (with scene names, only those
+// scenes), and reports every text that does not fit its place (exit status 1).
+// The clock and the draws are fixed, so two runs give the same files.
 // mofuppi-gallery --check: only that report, at 1x and 2x, with no pictures written.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -23,10 +25,13 @@ using namespace mofu;
 
 namespace {
 
+constexpr unsigned kGallerySeed = 20261216;
+
 // A saved pet to load in every scene, so each starts as a real program would.
 void WritePet(const QString& dir, const ClockFields& clock) {
   QtPlatform plat(1);
   plat.fixedClock = clock;
+  plat.FixSeed(kGallerySeed);
   Program g(plat, dir.toStdString());
   g.InitNewPet();
   g.pet.NameCode = MakeNameCode(*ToSjis("たろう"), [] { return 7; });
@@ -159,22 +164,27 @@ int main(int argc, char** argv) {
   const std::vector<int> scales =
       checkOnly ? std::vector<int>{1, 2} : std::vector<int>(std::begin(kScales), std::end(kScales));
   if (!checkOnly) QDir().mkpath(outDir + "/windows");
+  QSet<QString> only;
+  for (int i = 2; !checkOnly && i < argc; ++i) only.insert(QString::fromLocal8Bit(argv[i]));
+  const bool all = only.isEmpty();
 
   QElapsedTimer loadTime;
   loadTime.start();
   const int loaded = Pictures().Preload(1);
   std::printf("gallery: loaded and rendered %d pictures at 1x in %lld ms\n", loaded,
               static_cast<long long>(loadTime.elapsed()));
-  if (!checkOnly)
+  if (!checkOnly && all)
     for (int scale : kScales) ContactSheet(QString("%1/pictures@%2x.png").arg(outDir).arg(scale), scale);
 
   int count = 0, misfits = 0;
   for (const Scene& scene : GalleryScenes()) {
+    if (!all && !only.remove(QString::fromStdString(scene.name))) continue;
     for (int scale : scales) {
       QTemporaryDir dir;
       WritePet(dir.path(), scene.clock);
       QtPlatform plat(scale);
       plat.fixedClock = scene.clock;
+      plat.FixSeed(kGallerySeed);
       Program g(plat, dir.path().toStdString());
       plat.Attach(g.Forms());
       g.FirstShow();
@@ -207,8 +217,10 @@ int main(int argc, char** argv) {
     std::printf("gallery: %d texts do not fit their places\n", misfits);
     return misfits ? 1 : 0;
   }
+  for (const QString& name : only) std::fprintf(stderr, "gallery: no scene %s\n", qPrintable(name));
+  if (!only.isEmpty()) return 1;
   // The help window, as the ﾍﾙﾌﾟ menu shows it.
-  for (int scale : kScales) {
+  for (int scale : all ? scales : std::vector<int>{}) {
     QtPlatform plat(scale);
     plat.ShowHelp();
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -139,7 +139,11 @@ ClockFields QtPlatform::Now() {
   return ClockFields{t.tm_sec, t.tm_min, t.tm_hour, t.tm_mday, t.tm_mon, t.tm_year, t.tm_wday};
 }
 
-void QtPlatform::Seed(unsigned seed) { rng_ = std::make_unique<QRandomGenerator>(seed); }
+void QtPlatform::Seed(unsigned seed) { rng_ = std::make_unique<QRandomGenerator>(fixedSeed_.value_or(seed)); }
+void QtPlatform::FixSeed(unsigned seed) {
+  fixedSeed_ = seed;
+  Seed(seed);
+}
 int QtPlatform::Rand() { return static_cast<int>(rng_->generate() & 0x7FFFFFFF); }
 
 MsgResult QtPlatform::MessageBox(const std::string& text, const std::string& caption, MsgIcon icon,

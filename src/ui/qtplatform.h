@@ -72,6 +72,9 @@ class QtPlatform : public QObject, public Platform {
   bool quitRequested = false;
   // The gallery and tests pin the clock.
   std::optional<ClockFields> fixedClock;
+  // Draws from `seed` from now on, whatever seed the program asks for later:
+  // the gallery draws the same windows on every run.
+  void FixSeed(unsigned seed);
 
  private:
   void SetUpTray();
@@ -91,6 +94,7 @@ class QtPlatform : public QObject, public Platform {
   QPointer<QTextBrowser> help_;
   Audio* audio_ = nullptr;
   std::unique_ptr<QRandomGenerator> rng_;
+  std::optional<unsigned> fixedSeed_;
   QHash<QString, QString> paths_;
   QSet<QString> unknownNames_;  // reported once each
   std::time_t zoneRead_ = 0;
