@@ -15,18 +15,19 @@ const char* const kSoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/s
                                    "/usr/share/sounds/sf2/FluidR3_GM.sf2"};
 }
 
-SoundModule::SoundModule() { output_ = !QMediaDevices::audioOutputs().isEmpty(); }
+// Asking for the devices now has Qt meet the sound server, which answers a
+// little later: the list is read again at each sound.
+SoundModule::SoundModule() { QMediaDevices::audioOutputs(); }
 
 SoundModule::~SoundModule() {
   StopMidi();
-  if (driver_) delete_fluid_audio_driver(driver_);
   if (synth_) delete_fluid_synth(synth_);
   if (settings_) delete_fluid_settings(settings_);
 }
 
 void SoundModule::PlayWave(const QString& path) {
   // No device: QSoundEffect would never finish; stay quiet instead.
-  if (!output_ || path.isEmpty()) return;
+  if (path.isEmpty() || QMediaDevices::audioOutputs().isEmpty()) return;
   QSoundEffect* e = effects_.value(path);
   if (!e) {
     e = new QSoundEffect(this);
@@ -52,11 +53,21 @@ void SoundModule::EnsureSynth() {
       font = true;
       break;
     }
-  if (!font) return;
+  if (!font) {
+    delete_fluid_synth(synth_);
+    synth_ = nullptr;
+  }
+}
+
+bool SoundModule::OpenDevice() {
+  if (driver_) return true;
+  EnsureSynth();
+  if (!synth_) return false;
   for (const char* d : {"pulseaudio", "alsa"}) {
     fluid_settings_setstr(settings_, "audio.driver", d);
-    if ((driver_ = new_fluid_audio_driver(settings_, synth_))) break;
+    if ((driver_ = new_fluid_audio_driver(settings_, synth_))) return true;
   }
+  return false;
 }
 
 int SoundModule::TickCallback(void* data, int tick) {
@@ -85,9 +96,8 @@ bool SoundModule::PlayMidi(const QString& path) {
     return true;
   }
   StopMidi();
-  EnsureSynth();
   // Without a device the music is silent, not missing.
-  if (!driver_) return true;
+  if (!OpenDevice()) return true;
   player_ = new_fluid_player(synth_);
   fluid_player_set_tick_callback(player_, &SoundModule::TickCallback, this);
   if (fluid_player_add(player_, path.toLocal8Bit().constData()) != FLUID_OK) {
@@ -109,7 +119,11 @@ void SoundModule::StopMidi() {
   delete_fluid_player(player_);
   player_ = nullptr;
   playing_.clear();
-  if (synth_) fluid_synth_all_notes_off(synth_, -1);
+  // The music ends at once, and the device is closed: an open one would feed
+  // the sound server silence for as long as the pet runs.
+  fluid_synth_all_sounds_off(synth_, -1);
+  delete_fluid_audio_driver(driver_);
+  driver_ = nullptr;
 }
 
 }  // namespace mofu

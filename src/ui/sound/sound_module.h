@@ -27,10 +27,11 @@ class SoundModule : public QObject, public SoundOutput {
 
  private:
   void EnsureSynth();
+  // The synth's output to the sound server, opened while music plays.
+  bool OpenDevice();
   void LoopRestarted();
   static int TickCallback(void* data, int tick);
 
-  bool output_ = false;
   bool synthTried_ = false;
   QHash<QString, QSoundEffect*> effects_;
   fluid_settings_t* settings_ = nullptr;
