@@ -24,7 +24,10 @@ timer="$build/start_time"
 faker=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
 [[ -r "$faker" ]] || { echo "start.sh: needs libfaketime (apt-get install faketime)" >&2; exit 1; }
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# The session's runtime folder, where the pet's one-copy lock goes, lives in
+# memory on a desktop (/run/user/UID): here too.
+runtime="$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)"
+trap 'rm -rf "$work" "$runtime"' EXIT
 
 # The saved pet: 2026-12-12 12:00.
 readonly AWAKE="@2026-12-12 12:05:00" DECADE="@2036-12-12 12:05:00"
@@ -32,11 +35,12 @@ readonly AWAKE="@2026-12-12 12:05:00" DECADE="@2036-12-12 12:05:00"
 once() {  # clock, title, command... -> prints the seconds to the map and to the first frame
   local clock="$1" title="$2" d; shift 2
   d="$(mktemp -d "$work/run.XXXX")"
-  mkdir -m700 "$d/xdg"
+  local xdg; xdg="$(mktemp -d "$runtime/xdg.XXXX")"
+  chmod 700 "$xdg"
   cp "$here/fixtures/home.sav" "$d/Mofuppi.sav"
-  (cd "$d" && XDG_RUNTIME_DIR="$d/xdg" LD_PRELOAD="$faker" FAKETIME="$clock" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+  (cd "$d" && XDG_RUNTIME_DIR="$xdg" LD_PRELOAD="$faker" FAKETIME="$clock" FAKETIME_DONT_FAKE_MONOTONIC=1 \
     NO_FAKE_STAT=1 "$timer" --title "$title" -- "$@" 2>/dev/null)
-  rm -rf "$d"
+  rm -rf "$d" "$xdg"
 }
 
 median() { sort -g | awk '{ a[NR] = $1 } END { if (NR) print a[int((NR + 1) / 2)]; else print "nan" }'; }
