@@ -34,6 +34,8 @@
 namespace mofu {
 
 Program::Program(Platform& platform, std::filesystem::path saveDir) : Game(platform, std::move(saveDir)) {
+  // The program's own name on the desktop, which the prank day takes over.
+  plat.SetAppTitle("モフッぴ ");
   // Windows are created once, in this order, and live for the whole run.
   main_ = Own(std::make_unique<TForm1>(*this));
   form1 = main_;

@@ -92,6 +92,7 @@ void QtPlatform::SetUpTray() {
 void QtPlatform::DressMainWindow() {
   if (!main_) return;
   FormWidget* main = Widget(*main_);
+  main->setWindowIconText(appTitle_);
   if (tray_) tray_->setContextMenu(main->PopupMenu());
   // A desktop pet keeps out of the task bar when its tray icon can find it;
   // with no tray the task-bar button is the only way back to the window.
@@ -302,7 +303,12 @@ Size QtPlatform::FrameSize(Form& form) {
   return {whole.width(), whole.height()};
 }
 
-void QtPlatform::SetAppTitle(const std::string& title) { QApplication::setApplicationDisplayName(Q(title)); }
+void QtPlatform::SetAppTitle(const std::string& title) {
+  // Not Qt's display name: that would be added to every window's caption.
+  // It names the main window's icon, as a task bar shows it.
+  appTitle_ = Q(title);
+  if (FormWidget* main = MainWidget()) main->setWindowIconText(appTitle_);
+}
 
 bool QtPlatform::IsActiveForm(Form& form) {
   FormWidget* w = widgets_.value(&form);

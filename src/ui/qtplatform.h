@@ -97,6 +97,7 @@ class QtPlatform : public QObject, public Platform {
   std::optional<unsigned> fixedSeed_;
   QHash<QString, QString> paths_;
   QSet<QString> unknownNames_;  // reported once each
+  QString appTitle_;
   std::time_t zoneRead_ = 0;
 };
 

@@ -120,6 +120,12 @@ class PrankTest : public ::testing::Test {
   }
 };
 
+TEST(AppTitle, IsTheProgramsOwnFromTheStartUntilAPrankDay) {
+  FakePlatform fp;
+  Program g(fp);
+  EXPECT_EQ(fp.title, "モフッぴ ");
+}
+
 TEST_F(PrankTest, AWholePrankDayLiveEndsClosable) {
   struct Case {
     int impostorCountBefore;

@@ -236,6 +236,19 @@ TEST(Shell, AWindowLeftOffTheScreenComesBackWholeAtEveryDisplaySize) {
   }
 }
 
+TEST(Shell, TheApplicationTitleLeavesEveryCaptionItsOwn) {
+  Shell s;
+  EXPECT_EQ(s.Main().windowIconText(), "モフッぴ ");
+  s.plat.SetAppTitle("ジンニっぴ ");
+  s.game->ShowForm(*s.game->form2);
+  s.plat.SyncAll();
+  // Qt adds its display name to every caption on some desktops.
+  EXPECT_NE(QGuiApplication::applicationDisplayName(), "ジンニっぴ ");
+  EXPECT_EQ(s.Main().windowTitle(), "モフっぴ");
+  EXPECT_EQ(s.plat.WidgetFor(*s.game->form2)->windowTitle(), "ﾊﾞｰｼﾞｮﾝ情報");
+  EXPECT_EQ(s.Main().windowIconText(), "ジンニっぴ ");
+}
+
 TEST(Shell, MissingPictureDrawsAFramedBoxInsteadOfNothing) {
   const QPixmap& pm = Pictures().Get("NoSuchPictureAnywhere", 32, 24, 1);
   ASSERT_EQ(pm.size(), QSize(32, 24));
