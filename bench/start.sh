@@ -3,7 +3,8 @@
 # same size (bench/qt_baseline), in turns (baseline, pet, pet with ten years to
 # replay, baseline, ...) so that a machine busy for a while slows all of them.
 # Each start is timed by bench/start_time from the exec to the X server mapping
-# the window, and to the first frame drawn in it. Every pet starts from the saved pet in bench/fixtures in a folder
+# the window, and to the first frame drawn in it; the program's processor time
+# up to that frame (all threads) is the figure a busy machine moves least. Every pet starts from the saved pet in bench/fixtures in a folder
 # of its own, under a pinned clock (libfaketime, as in desktop.sh; the baseline
 # gets the same preload). Like a desktop session it has a session bus (the tray
 # is looked for there); without one, every look would first try to start a bus.
@@ -32,20 +33,20 @@ trap 'rm -rf "$work" "$runtime"' EXIT
 # The saved pet: 2026-12-12 12:00.
 readonly AWAKE="@2026-12-12 12:05:00" DECADE="@2036-12-12 12:05:00"
 
-once() {  # clock, title, command... -> prints the seconds to the map and to the first frame
+once() {  # clock, title, command... -> prints seconds to the window, to its first frame, CPU seconds
   local clock="$1" title="$2" d; shift 2
   d="$(mktemp -d "$work/run.XXXX")"
   local xdg; xdg="$(mktemp -d "$runtime/xdg.XXXX")"
   chmod 700 "$xdg"
   cp "$here/fixtures/home.sav" "$d/Mofuppi.sav"
   (cd "$d" && XDG_RUNTIME_DIR="$xdg" LD_PRELOAD="$faker" FAKETIME="$clock" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    NO_FAKE_STAT=1 "$timer" --title "$title" -- "$@" 2>/dev/null)
+    NO_FAKE_STAT=1 "$timer" --kill --title "$title" -- "$@" 2>/dev/null)
   rm -rf "$d" "$xdg"
 }
 
 median() { sort -g | awk '{ a[NR] = $1 } END { if (NR) print a[int((NR + 1) / 2)]; else print "nan" }'; }
 
-# One row per start: kind, seconds to the window, seconds to its first frame.
+# One row per start: kind, seconds to the window, to its first frame, CPU seconds.
 rows="$work/rows"
 for n in $(seq "$starts"); do
   b=$(once "$AWAKE" qt-baseline "$build/qt_baseline") || continue
@@ -54,7 +55,7 @@ for n in $(seq "$starts"); do
   printf "base %s\npet %s\ndecade %s\n" "$b" "$p" "$t" >>"$rows"
 done
 [[ -s "$rows" ]] || { echo "start.sh: no start was timed" >&2; exit 1; }
-figure() {  # kind, column (2 window, 3 frame) -> median (min..max)
+figure() {  # kind, column (2 window, 3 frame, 4 CPU) -> median (min..max)
   local v; v=$(awk -v k="$1" -v c="$2" '$1 == k { print $c }' "$rows" | sort -g)
   printf "%.4f (%.4f..%.4f)" "$(median <<<"$v")" "$(head -1 <<<"$v")" "$(tail -1 <<<"$v")"
 }
@@ -62,12 +63,12 @@ ratio() {  # kind, column -> median of the ratios against the baseline of the sa
   awk -v k="$1" -v c="$2" '$1 == "base" { b = $c } $1 == k { print $c / b }' "$rows" | median
 }
 echo "start, $(grep -c ^base "$rows") of $starts rounds; median (min..max) in s:"
-printf "  %-24s %-26s %s\n" "" "to the shown window" "to its first frame"
+printf "  %-24s %-26s %-26s %s\n" "" "to the shown window" "to its first frame" "CPU to the first frame"
 for k in base pet decade; do
   case $k in base) name=qt-baseline ;; pet) name="pet, a few minutes away" ;; decade) name="pet, ten years away" ;; esac
-  printf "  %-24s %-26s %s\n" "$name" "$(figure $k 2)" "$(figure $k 3)"
+  printf "  %-24s %-26s %-26s %s\n" "$name" "$(figure $k 2)" "$(figure $k 3)" "$(figure $k 4)"
 done
 for k in pet decade; do
-  printf "  ratio to the baseline, median of the rounds, %-17s window %.2fx  frame %.2fx\n" \
-    "$([[ $k == pet ]] && echo "a few minutes away:" || echo "ten years away:")" "$(ratio $k 2)" "$(ratio $k 3)"
+  printf "  ratio to the baseline, median of the rounds, %-19s window %.2fx  frame %.2fx  CPU %.2fx\n" \
+    "$([[ $k == pet ]] && echo "a few minutes away:" || echo "ten years away:")" "$(ratio $k 2)" "$(ratio $k 3)" "$(ratio $k 4)"
 done

@@ -5,10 +5,13 @@
 //    from what was there before the start (polled every millisecond).
 // The program is then sent SIGTERM (or SIGKILL with --kill) and reaped.
 // Usage: start_time [--title TITLE] [--kill] [--timeout SECONDS] -- COMMAND [ARG...]
-// Prints both figures in seconds on one line; exits 1 when the program ended
-// or the time ran out before a window showed.
+// Prints on one line the seconds to the window, to its first frame, and the
+// program's processor time, all threads, up to its end (with --kill, about the
+// first frame); the last does not depend on how busy the machine is. Exits 1
+// when the program ended or the time ran out before a window showed.
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -59,19 +62,27 @@ std::vector<uint8_t> Pixels(xcb_connection_t* c, xcb_window_t root, int x, int y
   return out;
 }
 
-bool Ended(pid_t pid) {
+// Reaps the program if it has ended; its processor time (all threads, user and
+// system) comes with it.
+bool Ended(pid_t pid, double* cpu = nullptr) {
   int status = 0;
-  return waitpid(pid, &status, WNOHANG) == pid;
+  rusage r{};
+  if (wait4(pid, &status, WNOHANG, &r) != pid) return false;
+  if (cpu) *cpu = r.ru_utime.tv_sec + r.ru_utime.tv_usec / 1e6 + r.ru_stime.tv_sec + r.ru_stime.tv_usec / 1e6;
+  return true;
 }
 
-void Stop(pid_t pid, int sig) {
+// Returns the program's processor time up to its end.
+double Stop(pid_t pid, int sig) {
+  double cpu = 0;
   kill(pid, sig);
-  for (int i = 0; i < 500; ++i) {  // a quiet save may take a moment
-    if (Ended(pid)) return;
-    usleep(10000);
+  for (int i = 0; i < 5000; ++i) {  // a quiet save may take a moment
+    if (Ended(pid, &cpu)) return cpu;
+    usleep(1000);
   }
   kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
+  while (!Ended(pid, &cpu)) usleep(1000);
+  return cpu;
 }
 
 // Polls the screen under the window until it differs from what was there.
@@ -171,9 +182,9 @@ int main(int argc, char** argv) {
         if (!m->override_redirect && (title.empty() || Title(c, w, netName, utf8) == title)) {
           std::free(e);
           const double painted = FirstFrame(c, screen->root, w, before, sw, bytesPerPixel, t0 + timeout);
-          std::printf("%.4f %.4f\n", t - t0, painted - t0);
+          const double cpu = Stop(pid, sig);
+          std::printf("%.4f %.4f %.4f\n", t - t0, painted - t0, cpu);
           std::fflush(stdout);
-          Stop(pid, sig);
           xcb_disconnect(c);
           return 0;
         }
