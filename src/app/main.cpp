@@ -89,11 +89,10 @@ int main(int argc, char** argv) {
     sigaction(SIGHUP, &sa, nullptr);
     sigaction(SIGINT, &sa, nullptr);
   }
-  // The session manager gets its answer at once; the end follows.
-  QObject::connect(&app, &QGuiApplication::commitDataRequest, [&](QSessionManager&) {
-    game.QuietSave();
-    QTimer::singleShot(0, &app, [&] { game.EndFromOutside(); });
-  });
+  // The session manager asks for the pet to be kept and gets its answer at
+  // once; a log-out then ends the program as a quit from outside, asking
+  // nothing, while a mere checkpoint of the session leaves it running.
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, [&](QSessionManager&) { game.QuietSave(); });
   QTimer autosave;
   QObject::connect(&autosave, &QTimer::timeout, [&] { game.AutoSave(); });
   // Tests that kill the program mid-write ask for a quiet save every few milliseconds.

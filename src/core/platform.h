@@ -44,6 +44,9 @@ class DesktopEvents {
   virtual void TrayClicked() = 0;
   virtual void TrayDoubleClicked() = 0;
   virtual void MusicFinished() = 0;  // the MIDI file played to its end
+  // The desktop ends the program (a log-out or shutdown): nobody may be there
+  // to answer a question, and the end must not wait.
+  virtual void SessionEnding() = 0;
 };
 
 class Platform {

@@ -46,6 +46,7 @@ class Program : public Game, public DesktopEvents {
   void TrayClicked() override;
   void TrayDoubleClicked() override;
   void MusicFinished() override;
+  void SessionEnding() override { EndFromOutside(); }
 
  private:
   void ApplyLoaded(const SaveContents& c);

@@ -69,6 +69,14 @@ void QtPlatform::Attach(const std::vector<Form*>& windows) {
   // story first).
   main->onFirstPaint = [this] { SetUpTray(); };
   QTimer::singleShot(kTrayAtTheLatestMs, this, [this] { SetUpTray(); });
+  qApp->installEventFilter(this);
+}
+
+bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
+  // The session manager's end arrives as a quit that would close every
+  // window, and the pet's window would ask first; it must end without a word.
+  if (watched == qApp && event->type() == QEvent::Quit && !quitRequested && events) events->SessionEnding();
+  return false;
 }
 
 FormWidget* QtPlatform::MainWidget() const { return main_ ? widgets_.value(main_) : nullptr; }

@@ -76,6 +76,10 @@ class QtPlatform : public QObject, public Platform {
   // the gallery draws the same windows on every run.
   void FixSeed(unsigned seed);
 
+ protected:
+  // A quit the program did not ask for is the session ending.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void SetUpTray();
   FormWidget* MainWidget() const;

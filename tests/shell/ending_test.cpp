@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -34,11 +35,12 @@ QString TitleOf(QWidget* modal) {
 }
 
 // Starts the program in `dir`, runs `open` once it runs, and ends it from
-// outside as soon as a modal window or box titled `endAt` shows; `pass`
-// answers the modal windows before it. Runs the application's loop until the
+// outside (by `end`, else as a kill does) as soon as a modal window or box
+// titled `endAt` shows; `pass` answers the modal windows before it. Runs the application's loop until the
 // program is over and returns what showed modally, in order.
 QStringList EndFromOutsideAt(const QString& dir, const QString& endAt, const std::function<void(Program&)>& open,
-                             const std::function<void(Program&, const QString&)>& pass = {}) {
+                             const std::function<void(Program&, const QString&)>& pass = {},
+                             const std::function<void(Program&)>& end = {}) {
   QtPlatform plat(1);
   plat.fixedClock = kClock;
   Program game(plat, dir.toStdString());
@@ -52,10 +54,21 @@ QStringList EndFromOutsideAt(const QString& dir, const QString& endAt, const std
     const QString title = TitleOf(modal);
     if (!seen.isEmpty() && seen.back() == title) return;
     seen << title;
-    if (title == endAt)
-      game.EndFromOutside();
-    else if (pass)
+    if (title == endAt) {
+      if (end)
+        end(game);
+      else
+        game.EndFromOutside();
+    } else if (pass) {
       pass(game, title);
+    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      box->done(0);  // not expected: noted, and answered so the test ends
+    }
+  });
+  // A program that never ends would hang the test run: it is noted and ended.
+  QTimer::singleShot(10000, [&] {
+    seen << "<still running>";
+    plat.Quit();
   });
   QTimer::singleShot(0, [&] {
     poll.start();
@@ -78,6 +91,35 @@ TEST(Ending, FromOutsideWhileTheCloseQuestionShowsSavesAndAsksNothingMore) {
     QFile::remove(save);  // so the quiet save shows
     g.CloseForm(*g.form1);
   });
+  EXPECT_EQ(seen, QStringList{"終了します。よろしいですか？"});
+  EXPECT_EQ(QFile(save).size(), 9216);
+}
+
+// The session manager's end is a quit event the program did not ask for.
+void SessionEnds(Program&) {
+  QEvent quit(QEvent::Quit);
+  QCoreApplication::sendEvent(qApp, &quit);
+}
+
+TEST(Ending, TheSessionsEndSavesAndEndsWithoutAQuestion) {
+  QTemporaryDir dir;
+  WritePet(dir.path());
+  const QString save = dir.path() + "/Mofuppi.sav";
+  // Idle: the quit would close the pet's window, which would ask first.
+  QStringList seen = EndFromOutsideAt(dir.path(), "", [&](Program& g) {
+    QFile::remove(save);
+    SessionEnds(g);
+  });
+  EXPECT_TRUE(seen.isEmpty()) << seen.join("|").toStdString();
+  EXPECT_EQ(QFile(save).size(), 9216);
+  // While the close question shows.
+  seen = EndFromOutsideAt(
+      dir.path(), "終了します。よろしいですか？",
+      [&](Program& g) {
+        QFile::remove(save);
+        g.CloseForm(*g.form1);
+      },
+      {}, SessionEnds);
   EXPECT_EQ(seen, QStringList{"終了します。よろしいですか？"});
   EXPECT_EQ(QFile(save).size(), 9216);
 }
