@@ -70,6 +70,9 @@ int main(int argc, char** argv) {
   // Files are looked up in the pet's folder first, as in the working directory.
   QDir::setCurrent(petDir);
   mofu::QtPlatform platform(mofu::ChosenDisplaySize());
+  // Pictures drawn once are read back at the next start.
+  if (const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation); !cache.isEmpty())
+    mofu::Pictures().KeepDrawingsIn(cache + "/pictures");
   mofu::Program game(platform, QDir::currentPath().toStdString());
   fonts.Wait();
   platform.Attach(game.Forms());

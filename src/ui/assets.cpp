@@ -1,11 +1,16 @@
 #include "ui/assets.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSvgRenderer>
+#include <cstring>
 
 namespace mofu {
 
@@ -94,39 +99,94 @@ QStringList PictureCache::Names() {
   return names;
 }
 
+namespace {
+// A kept render: a tag, width and height, then the premultiplied pixels row by
+// row, exactly as drawn.
+constexpr char kKeptTag[8] = {'M', 'O', 'F', 'U', 'P', 'I', 'C', '1'};
+
+QImage ReadKept(const QString& file, int width, int height) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = f.readAll();
+  const qsizetype row = qsizetype(width) * 4;
+  quint32 dims[2];
+  if (bytes.size() != qsizetype(sizeof kKeptTag + sizeof dims) + row * height ||
+      std::memcmp(bytes.constData(), kKeptTag, sizeof kKeptTag) != 0)
+    return {};
+  std::memcpy(dims, bytes.constData() + sizeof kKeptTag, sizeof dims);
+  if (dims[0] != quint32(width) || dims[1] != quint32(height)) return {};
+  QImage img(width, height, QImage::Format_ARGB32_Premultiplied);
+  const char* pixels = bytes.constData() + sizeof kKeptTag + sizeof dims;
+  for (int y = 0; y < height; ++y) std::memcpy(img.scanLine(y), pixels + y * row, row);
+  return img;
+}
+
+void WriteKept(const QString& file, const QImage& img) {
+  if (!QDir().mkpath(QFileInfo(file).path())) return;
+  QSaveFile f(file);
+  if (!f.open(QIODevice::WriteOnly)) return;
+  const quint32 dims[2] = {quint32(img.width()), quint32(img.height())};
+  f.write(kKeptTag, sizeof kKeptTag);
+  f.write(reinterpret_cast<const char*>(dims), sizeof dims);
+  for (int y = 0; y < img.height(); ++y) f.write(reinterpret_cast<const char*>(img.constScanLine(y)), img.width() * 4);
+  f.commit();
+}
+}  // namespace
+
+QString PictureCache::KeptFile(const QString& path, int width, int height) const {
+  if (keptFolder_.isEmpty() || !path.endsWith(".svg")) return {};
+  // Named after the picture's file as it is now: a changed picture is drawn afresh.
+  const QFileInfo fi(path);
+  const QString what = QString("%1|%2|%3|%4x%5")
+                           .arg(fi.absoluteFilePath())
+                           .arg(fi.size())
+                           .arg(fi.lastModified().toMSecsSinceEpoch())
+                           .arg(width)
+                           .arg(height);
+  return keptFolder_ + "/" + QCryptographicHash::hash(what.toUtf8(), QCryptographicHash::Sha1).toHex() + ".argb";
+}
+
 const QPixmap& PictureCache::Get(const QString& name, int width, int height, qreal scale) {
   const QString key =
       name + '@' + QString::number(width) + 'x' + QString::number(height) + '@' + QString::number(scale);
   auto it = cache_.find(key);
   if (it != cache_.end()) return *it;
 
-  QPixmap pm(qRound(width * scale), qRound(height * scale));
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
   const QString path = PathOf(name);
+  const int w = qRound(width * scale), h = qRound(height * scale);
+  const QString kept = KeptFile(path, w, h);
+  if (!kept.isEmpty()) {
+    QImage img = ReadKept(kept, w, h);
+    if (!img.isNull()) return *cache_.insert(key, QPixmap::fromImage(std::move(img)));
+  }
+
+  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
   bool drawn = false;
   if (path.endsWith(".svg")) {
     QSvgRenderer r(path);
     if (r.isValid()) {
-      r.render(&p, QRectF(0, 0, pm.width(), pm.height()));
+      r.render(&p, QRectF(0, 0, w, h));
       drawn = true;
     }
   } else if (!path.isEmpty()) {
     QPixmap src(path);
     if (!src.isNull()) {
-      p.drawPixmap(pm.rect(), src);
+      p.drawPixmap(img.rect(), src);
       drawn = true;
     }
   }
   if (!drawn) {
     p.setPen(QPen(QColor(0x99, 0x99, 0x99), 1));
-    p.drawRect(QRectF(0.5, 0.5, pm.width() - 1, pm.height() - 1));
+    p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
     p.setFont(PetFont(qMax(6, qRound(8 * scale))));
-    p.drawText(pm.rect().adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextWrapAnywhere, name);
+    p.drawText(img.rect().adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextWrapAnywhere, name);
   }
   p.end();
-  return *cache_.insert(key, pm);
+  if (drawn && !kept.isEmpty()) WriteKept(kept, img);
+  return *cache_.insert(key, QPixmap::fromImage(std::move(img)));
 }
 
 int PictureCache::Preload(qreal scale) {

@@ -27,11 +27,16 @@ class PictureCache {
   // Renders every picture the folders hold; returns how many.
   int Preload(qreal scale);
   QStringList Names();
+  // Drawings of pictures are also kept in `folder`, so that later starts read
+  // them instead of drawing them again.
+  void KeepDrawingsIn(const QString& folder) { keptFolder_ = folder; }
 
  private:
   QHash<QString, QPixmap> cache_;
   QHash<QString, QString> paths_;  // an empty path: looked for and not found
   QStringList folders_;
+  QString keptFolder_;
+  QString KeptFile(const QString& path, int width, int height) const;
   bool indexed_ = false;
   const QStringList& Folders();
   void Index();

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -308,6 +310,52 @@ TEST(Shell, APictureInThePetsFolderWinsOverTheInstalledOne) {
   EXPECT_FALSE(pics.Exists("NoSuchPictureAnywhere"));
   EXPECT_TRUE(pics.Names().contains("OnlyHere"));
   EXPECT_FALSE(pics.Names().contains("NoSuchPictureAnywhere"));
+  QDir::setCurrent(was);
+}
+
+TEST(Shell, KeptDrawingsAreReadBackUntilThePictureChanges) {
+  QTemporaryDir dir, kept;
+  const QString was = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+  auto draw = [&](const char* colour, qint64 changedAt) {
+    QFile f(dir.filePath("Blob.svg"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QString("<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>"
+                    "<rect width='8' height='8' fill='%1'/></svg>")
+                .arg(colour)
+                .toUtf8());
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::fromSecsSinceEpoch(changedAt), QFileDevice::FileModificationTime));
+  };
+  auto centre = [&] {  // as a new start sees it
+    PictureCache pics;
+    pics.KeepDrawingsIn(kept.path());
+    return pics.Get("Blob", 8, 8, 1).toImage().pixelColor(4, 4);
+  };
+  auto keptFiles = [&] { return QDir(kept.path()).entryList(QDir::Files); };
+  auto overwriteKept = [&](const QByteArray& with, qsizetype keep) {
+    QFile f(kept.filePath(keptFiles().value(0)));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll().left(keep) + with;
+    f.resize(0);
+    f.seek(0);
+    f.write(bytes);
+  };
+
+  draw("red", 1000000);
+  EXPECT_EQ(centre(), QColor(Qt::red));
+  ASSERT_EQ(keptFiles().size(), 1);
+  // The next start reads the kept drawing, not the picture: paint it white.
+  overwriteKept(QByteArray(8 * 8 * 4, char(0xFF)), 16);
+  EXPECT_EQ(centre(), QColor(Qt::white));
+  // A kept drawing cut short is drawn afresh.
+  overwriteKept({}, 40);
+  EXPECT_EQ(centre(), QColor(Qt::red));
+  // A changed picture is drawn afresh too, whatever was kept.
+  draw("lime", 2000000);
+  EXPECT_EQ(centre(), QColor(0, 255, 0));
+  EXPECT_EQ(keptFiles().size(), 2);
   QDir::setCurrent(was);
 }
 
