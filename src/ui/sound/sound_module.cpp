@@ -3,17 +3,24 @@
 #include <fluidsynth.h>
 
 #include <QAudioDevice>
+#include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
+#include "ui/wave_padding.h"
+
 namespace mofu {
 
 namespace {
+// Long enough for any sound server's first buffer.
+constexpr int kShortestEffectMs = 300;
+// Bigger files are no clicks: played as they are.
+constexpr qint64 kLongestWave = 1 << 20;
 const char* const kSoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
                                    "/usr/share/sounds/sf2/FluidR3_GM.sf2"};
-}
+}  // namespace
 
 // Asking for the devices now has Qt meet the sound server, which answers a
 // little later: the list is read again at each sound.
@@ -31,12 +38,23 @@ void SoundModule::PlayWave(const QString& path) {
   QSoundEffect* e = effects_.value(path);
   if (!e) {
     e = new QSoundEffect(this);
-    e->setSource(QUrl::fromLocalFile(path));
+    e->setSource(QUrl::fromLocalFile(Lasting(path)));
     e->setVolume(0.6);
     effects_.insert(path, e);
   }
   if (e->status() == QSoundEffect::Error) return;
   e->play();
+}
+
+QString SoundModule::Lasting(const QString& path) {
+  QFile in(path);
+  if (!in.open(QIODevice::ReadOnly) || in.size() > kLongestWave) return path;
+  const QByteArray wave = in.readAll();
+  const QByteArray padded = PaddedWave(wave, kShortestEffectMs);
+  if (padded == wave || !padded_.isValid()) return path;
+  QFile out(padded_.filePath(QString::number(effects_.size()) + ".wav"));
+  if (!out.open(QIODevice::WriteOnly) || out.write(padded) != padded.size()) return path;
+  return out.fileName();
 }
 
 void SoundModule::EnsureSynth() {

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 #include <atomic>
 
 #include "ui/soundoutput.h"
@@ -26,6 +27,8 @@ class SoundModule : public QObject, public SoundOutput {
   void StopMidi() override;
 
  private:
+  // The file to play for a wave: a copy with trailing silence when it is short.
+  QString Lasting(const QString& path);
   void EnsureSynth();
   // The synth's output to the sound server, opened while music plays.
   bool OpenDevice();
@@ -34,6 +37,7 @@ class SoundModule : public QObject, public SoundOutput {
 
   bool synthTried_ = false;
   QHash<QString, QSoundEffect*> effects_;
+  QTemporaryDir padded_;
   fluid_settings_t* settings_ = nullptr;
   fluid_synth_t* synth_ = nullptr;
   fluid_audio_driver_t* driver_ = nullptr;
