@@ -83,7 +83,9 @@ declare -A cpu rss
 idle_run() {  # key, title, clock, command...
   local key="$1" title="$2" clock="$3"; shift 3
   local dir; dir="$(fresh)"
-  start_wait "$dir" "$title" "$clock" "$@" || exit 1
+  # Xvfb now and then refuses a connection just after another closed, and Qt
+  # aborts without a display: one more try in a fresh folder.
+  start_wait "$dir" "$title" "$clock" "$@" || { dir="$(fresh)"; start_wait "$dir" "$title" "$clock" "$@"; } || exit 1
   sleep 2
   local secs=${span:-$idle} c0 c1
   (( secs <= idle )) || secs=$idle
