@@ -1,35 +1,59 @@
 #include "ui/instance.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QIcon>
-#include <QLockFile>
 #include <QMessageBox>
 
 #include "ui/assets.h"
 
 namespace mofu {
 
-InstanceLocks::InstanceLocks() = default;
-InstanceLocks::~InstanceLocks() = default;
+void HeldLock::Release() {
+  // The file stays: removing it would let a copy that opened it just before
+  // lock a file nobody else can find any more.
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+}
+
+HeldLock::Result HeldLock::Take(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  // Close-on-exec: a program started from the pet must not keep its lock.
+  int fd = open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // A lock file left in a folder that has since become read-only still locks.
+  if (fd < 0) fd = open(name.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return Result::NoLockHere;
+  // A copy that is just ending still holds its lock for a moment.
+  for (int tries = 0;; ++tries) {
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) break;
+    const int err = errno;
+    if (err == EINTR) continue;
+    if (err != EWOULDBLOCK || tries == 10) {
+      close(fd);
+      return err == EWOULDBLOCK ? Result::HeldElsewhere : Result::NoLockHere;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  Release();
+  fd_ = fd;
+  return Result::Taken;
+}
 
 bool InstanceLocks::Acquire(const QString& runtimeDir, const QString& petDir) {
-  // A lock whose owner is no longer alive is taken over: a copy that died
-  // does not keep the pet locked.
-  session_ = std::make_unique<QLockFile>(runtimeDir + "/mofuppi-" + QString::number(getuid()) + ".lock");
-  session_->setStaleLockTime(0);
-  if (!session_->tryLock(100)) return false;
-  folder_ = std::make_unique<QLockFile>(QDir(petDir).filePath(kFolderLockName));
-  folder_->setStaleLockTime(0);
-  if (folder_->tryLock(100)) return true;
-  if (folder_->error() == QLockFile::LockFailedError) {
-    session_->unlock();
-    return false;
-  }
-  folder_.reset();
-  return true;
+  const QString sessionLock = runtimeDir + "/mofuppi-" + QString::number(getuid()) + ".lock";
+  if (session_.Take(sessionLock) == HeldLock::Result::HeldElsewhere) return false;
+  if (folder_.Take(QDir(petDir).filePath(kFolderLockName)) != HeldLock::Result::HeldElsewhere) return true;
+  session_.Release();
+  return false;
 }
 
 std::unique_ptr<QMessageBox> AlreadyRunningBox() {

@@ -5,24 +5,38 @@
 #include <QString>
 #include <memory>
 
-class QLockFile;
 class QMessageBox;
 
 namespace mofu {
 
 constexpr const char* kFolderLockName = "Mofuppi.sav.lock";
 
+// An flock() held on an open file for as long as the program runs. The kernel
+// drops it when the process ends, however it ends (kill -9 too), so a lock is
+// never stale and taking one writes nothing to the disk.
+class HeldLock {
+ public:
+  enum class Result { Taken, HeldElsewhere, NoLockHere };
+  HeldLock() = default;
+  HeldLock(const HeldLock&) = delete;
+  HeldLock& operator=(const HeldLock&) = delete;
+  ~HeldLock() { Release(); }
+  Result Take(const QString& path);
+  void Release();
+
+ private:
+  int fd_ = -1;
+};
+
 class InstanceLocks {
  public:
-  InstanceLocks();
-  ~InstanceLocks();
   // False when another copy holds either lock. A pet folder where no lock
   // can be made (read-only) does not stop the program: the user is told when
   // the save fails.
   bool Acquire(const QString& runtimeDir, const QString& petDir);
 
  private:
-  std::unique_ptr<QLockFile> session_, folder_;
+  HeldLock session_, folder_;
 };
 
 // The box a second copy shows: above the first copy's windows even when they

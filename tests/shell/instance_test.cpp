@@ -2,6 +2,9 @@
 #include "ui/instance.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QMessageBox>
@@ -41,10 +44,61 @@ TEST(InstanceLocks, ALockLeftByAnEndedCopyIsTakenOver) {
   EXPECT_TRUE(again.Acquire(session.path(), pet.path()));
 }
 
+TEST(InstanceLocks, ALockLeftByAKilledCopyNeverRefusesTheNextStart) {
+  QTemporaryDir session, pet;
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    InstanceLocks locks;
+    const char took = locks.Acquire(session.path(), pet.path()) ? 'y' : 'n';
+    (void)!write(ready[1], &took, 1);
+    for (;;) pause();
+  }
+  close(ready[1]);
+  char took = 0;
+  const bool told = read(ready[0], &took, 1) == 1;
+  close(ready[0]);
+  bool refusedWhileItRuns = false;
+  if (told) {
+    InstanceLocks whileItRuns;
+    refusedWhileItRuns = !whileItRuns.Acquire(session.path(), pet.path());
+  }
+  kill(child, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_EQ(took, 'y');
+  EXPECT_TRUE(refusedWhileItRuns);
+  EXPECT_TRUE(QFile::exists(pet.path() + "/Mofuppi.sav.lock"));
+  InstanceLocks next;
+  EXPECT_TRUE(next.Acquire(session.path(), pet.path()));
+}
+
+TEST(InstanceLocks, ARefusedCopyLetsGoOfItsSessionLock) {
+  QTemporaryDir session1, session2, pet, otherPet;
+  InstanceLocks first;
+  ASSERT_TRUE(first.Acquire(session1.path(), pet.path()));
+  InstanceLocks refused;
+  ASSERT_FALSE(refused.Acquire(session2.path(), pet.path()));
+  InstanceLocks other;
+  EXPECT_TRUE(other.Acquire(session2.path(), otherPet.path()));
+}
+
 TEST(InstanceLocks, AFolderThatTakesNoLockStillStartsThePet) {
-  QTemporaryDir session;
-  InstanceLocks locks;
-  EXPECT_TRUE(locks.Acquire(session.path(), "/nonexistent-mofu-folder"));
+  QTemporaryDir session, pet;
+  struct Case {
+    const char* name;
+    QString session, pet;
+  } cases[] = {
+      {"pet folder missing", session.path(), "/nonexistent-mofu-folder"},
+      {"runtime folder missing", "/nonexistent-mofu-runtime", pet.path()},
+  };
+  for (const Case& c : cases) {
+    InstanceLocks locks;
+    EXPECT_TRUE(locks.Acquire(c.session, c.pet)) << c.name;
+  }
 }
 
 TEST(InstanceLocks, TheSecondCopysBoxStaysOnTopWithTheIcon) {
