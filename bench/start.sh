@@ -8,6 +8,9 @@
 # of its own, under a pinned clock (libfaketime, as in desktop.sh; the baseline
 # gets the same preload). Like a desktop session it has a session bus (the tray
 # is looked for there); without one, every look would first try to start a bus.
+# The plain baseline never lays out text before its first frame; the pet must,
+# so the ratios are also given against the baseline showing a line of text
+# (qt_baseline --text, the pet's font).
 # Prints the medians and the median of the ratios taken start by start.
 # Usage: bench/start.sh BUILD_DIR [STARTS]
 set -euo pipefail
@@ -50,25 +53,30 @@ median() { sort -g | awk '{ a[NR] = $1 } END { if (NR) print a[int((NR + 1) / 2)
 rows="$work/rows"
 for n in $(seq "$starts"); do
   b=$(once "$AWAKE" qt-baseline "$build/qt_baseline") || continue
+  x=$(once "$AWAKE" qt-baseline "$build/qt_baseline" --text) || continue
   p=$(once "$AWAKE" "モフっぴ" "$build/mofuppi") || continue
   t=$(once "$DECADE" "モフっぴ" "$build/mofuppi") || continue
-  printf "base %s\npet %s\ndecade %s\n" "$b" "$p" "$t" >>"$rows"
+  printf "base %s\ntext %s\npet %s\ndecade %s\n" "$b" "$x" "$p" "$t" >>"$rows"
 done
 [[ -s "$rows" ]] || { echo "start.sh: no start was timed" >&2; exit 1; }
 figure() {  # kind, column (2 window, 3 frame, 4 CPU) -> median (min..max)
   local v; v=$(awk -v k="$1" -v c="$2" '$1 == k { print $c }' "$rows" | sort -g)
   printf "%.4f (%.4f..%.4f)" "$(median <<<"$v")" "$(head -1 <<<"$v")" "$(tail -1 <<<"$v")"
 }
-ratio() {  # kind, column -> median of the ratios against the baseline of the same round
-  awk -v k="$1" -v c="$2" '$1 == "base" { b = $c } $1 == k { print $c / b }' "$rows" | median
+ratio() {  # kind, column, baseline kind -> median of the ratios against that baseline in the same round
+  awk -v k="$1" -v c="$2" -v r="${3:-base}" '$1 == r { b = $c } $1 == k { print $c / b }' "$rows" | median
 }
 echo "start, $(grep -c ^base "$rows") of $starts rounds; median (min..max) in s:"
 printf "  %-24s %-26s %-26s %s\n" "" "to the shown window" "to its first frame" "CPU to the first frame"
-for k in base pet decade; do
-  case $k in base) name=qt-baseline ;; pet) name="pet, a few minutes away" ;; decade) name="pet, ten years away" ;; esac
+for k in base text pet decade; do
+  case $k in base) name=qt-baseline ;; text) name="qt-baseline --text" ;; pet) name="pet, a few minutes away" ;; decade) name="pet, ten years away" ;; esac
   printf "  %-24s %-26s %-26s %s\n" "$name" "$(figure $k 2)" "$(figure $k 3)" "$(figure $k 4)"
 done
-for k in pet decade; do
-  printf "  ratio to the baseline, median of the rounds, %-19s window %.2fx  frame %.2fx  CPU %.2fx\n" \
-    "$([[ $k == pet ]] && echo "a few minutes away:" || echo "ten years away:")" "$(ratio $k 2)" "$(ratio $k 3)" "$(ratio $k 4)"
+for r in base text; do
+  for k in pet decade; do
+    printf "  ratio to %-18s median of the rounds, %-19s window %.2fx  frame %.2fx  CPU %.2fx\n" \
+      "$([[ $r == base ]] && echo "the baseline," || echo "the text baseline,")" \
+      "$([[ $k == pet ]] && echo "a few minutes away:" || echo "ten years away:")" \
+      "$(ratio $k 2 $r)" "$(ratio $k 3 $r)" "$(ratio $k 4 $r)"
+  done
 done
