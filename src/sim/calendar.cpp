@@ -199,6 +199,17 @@ void RescheduleVisit(Game& g) {
   }
 }
 
+void GuestPutsBedtimeOff(Pet& p, int hour, int minute) {
+  if (p.BedHour > 4 && p.BedHour < 22) return;
+  minute += 10;
+  if (minute >= 60) {
+    minute -= 60;
+    hour = (hour + 1) % 24;
+  }
+  p.BedHour = hour;
+  p.BedMinute = minute;
+}
+
 void ShowFlower(Game& g) {
   const Pet& p = g.pet;
   Form& f = *g.form1;

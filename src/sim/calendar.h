@@ -4,6 +4,7 @@
 namespace mofu {
 
 class Game;
+struct Pet;
 
 struct Holiday {
   int month;  // 1..12 as written on a calendar
@@ -20,6 +21,9 @@ extern const int kVisitorRotation[20];
 
 void NewDay(Game& g);
 void RescheduleVisit(Game& g);
+// Bedtime comes while a guest is here (hour:minute is the clock): a late one
+// waits ten minutes more, any other passes for today.
+void GuestPutsBedtimeOff(Pet& p, int hour, int minute);
 void ShowFlower(Game& g);
 void ShowForecast(Game& g);
 // The flower's growth from the day's waterings (part of NewDay).

@@ -8,6 +8,7 @@
 #include "talk/talk.h"
 #include "world/journey.h"
 #include "world/trip.h"
+#include "world/visits.h"
 
 namespace mofu {
 
@@ -130,15 +131,24 @@ class Replay {
     monthLength_ = MonthLength(year_, month_);
   }
 
+  // A guest who was here when the clock jumped stays as he would have while
+  // the tick ran: he keeps the pet up, and leaves when the pet goes out or
+  // comes home.
   void Schedule() {
+    const bool guest = p_.Visitor != 0;
+    if (guest && At(p_.BedHour, p_.BedMinute)) GuestPutsBedtimeOff(p_, hour_, minute_);
+    // A friend's pet's visit keeps the pet at home.
+    if (p_.FriendArrival != 0) return;
     if (p_.Whereabouts == kHome) {
       if (At(p_.OutHour, p_.OutMinute)) {
         Diary(2);
         p_.Whereabouts = kOuting;
+        FriendSlipsAway(g_);
       } else if (At(21, p_.NightOutMinute)) {
         Diary(4);
         p_.Whereabouts = kWalk;
-      } else if (At(p_.BedHour, p_.BedMinute)) {
+        FriendSlipsAway(g_);
+      } else if (!guest && At(p_.BedHour, p_.BedMinute)) {
         Diary(46);
         p_.Whereabouts = kAsleep;
       }
@@ -147,11 +157,13 @@ class Replay {
         p_.PrankDay = 0;
         p_.Whereabouts = kHome;
         Diary(3);
+        FriendSlipsAway(g_);
       }
     } else if (p_.Whereabouts == kWalk) {
       if (At(21, p_.NightBackMinute)) {
         p_.Whereabouts = kHome;
         Diary(50);
+        FriendSlipsAway(g_);
       }
     } else if (p_.Whereabouts == kAsleep) {
       if (At(p_.WakeHour, p_.WakeMinute)) {
@@ -184,9 +196,8 @@ class Replay {
       return;
     }
     if (!next_) {
-      // A pet at a friend's computer keeps no schedule at home, nor does one
-      // whose friend's pet is visiting (as the running tick skips it).
-      if (p_.FriendTrip <= 0 && p_.FriendArrival == 0) Schedule();
+      // A pet at a friend's computer keeps no schedule at home.
+      if (p_.FriendTrip <= 0) Schedule();
     } else if (!wokeWithNext_ && At(p_.WakeHour, p_.WakeMinute)) {
       LendClock();
       NewDay(g_);

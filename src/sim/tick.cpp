@@ -42,15 +42,7 @@ const char* Pair(const Pet& p, const char* a, const char* b, bool firstOnPhase1)
 void Bedtime(Game& g) {
   Pet& p = g.pet;
   if (p.Visitor != 0) {
-    if (p.BedHour <= 4 || p.BedHour >= 22) {
-      int m = p.Minute + 10, h = p.Hour;
-      if (m >= 60) {
-        m -= 60;
-        h = (h + 1) % 24;
-      }
-      p.BedMinute = m;
-      p.BedHour = h;
-    }
+    GuestPutsBedtimeOff(p, p.Hour, p.Minute);
     return;
   }
   if (p.Whereabouts != kHome) return;

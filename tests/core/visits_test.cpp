@@ -297,6 +297,65 @@ TEST_F(VisitTest, AnOutingCutsTheVisitShortAndTheWindowGoes) {
   EXPECT_EQ(fp.boxes.back().text, "終了します。よろしいですか？");
 }
 
+// The clock jumps forward while a friend is here (a suspend and resume): the
+// skipped minutes keep the tick's rules. An outing or a return sends the
+// friend off; bedtime waits for him, or passes if it is not a late one.
+TEST_F(VisitTest, MinutesSkippedByTheClockDuringAVisitKeepTheTicksRules) {
+  struct Case {
+    const char* name;
+    int where;                            // where the pet is when the friend comes at visitHour:30
+    std::vector<int> bed;                 // bedtime
+    int outHour, backHour;                // the day's outing, on the hour
+    int nightOutMinute, nightBackMinute;  // the walk after 21:00
+    int visitHour;
+    std::vector<int> now;  // the clock jumps to this
+    int whereAfter;
+    bool friendStays;
+    std::vector<int> bedAfter;
+    std::vector<int> diary;
+  };
+  const Case cases[] = {
+      {"the outing", kHome, {23, 40}, 13, 16, -1, -1, 12, {13, 30}, kOuting, false, {23, 40}, {32, 2}},
+      {"the evening walk", kHome, {23, 40}, -1, -1, 10, 50, 20, {21, 20}, kWalk, false, {23, 40}, {32, 4}},
+      {"a late bedtime", kHome, {23, 0}, -1, -1, -1, -1, 22, {23, 30}, kHome, true, {23, 40}, {32}},
+      {"a bedtime after midnight", kHome, {0, 5}, -1, -1, -1, -1, 23, {0, 20}, kHome, true, {0, 25}, {32}},
+      {"an early bedtime", kHome, {21, 0}, -1, -1, -1, -1, 20, {21, 45}, kHome, true, {21, 0}, {32}},
+      {"home from the outing", kOuting, {23, 40}, -1, 13, -1, -1, 12, {13, 30}, kHome, false, {23, 40}, {3}},
+      {"home from the walk", kWalk, {23, 40}, -1, -1, 0, 50, 21, {22, 10}, kHome, false, {23, 40}, {50}},
+  };
+  for (const Case& c : cases) {
+    FakePlatform fp;
+    Program g{fp};
+    Pet& p = g.pet;
+    p.DiaryLog.fill(0xFF);
+    p.StartupState = 2;
+    p.Nakayoshi = p.Stamina = p.Power = p.Kashikosa = p.Weight = 30;
+    p.Fullness = 20;
+    p.Whereabouts = c.where;
+    p.BedHour = c.bed[0], p.BedMinute = c.bed[1];
+    p.WakeHour = 7, p.WakeMinute = 30;
+    p.OutHour = c.outHour, p.OutMinute = 0;
+    p.BackHour = c.backHour, p.BackMinute = 0;
+    p.NightOutMinute = c.nightOutMinute, p.NightBackMinute = c.nightBackMinute;
+    p.WeatherHour = 4, p.WeatherMinute = 20;
+    p.TodayVisitor = 1;
+    p.VisitHour = c.visitHour, p.VisitMinute = 30;
+    if (p.Whereabouts != kHome) HideCareBar(g);
+    fp.At(2026, 6, 15, c.visitHour, 30);
+    Timer1Timer(g);
+    ASSERT_EQ(p.Visitor, 1) << c.name;
+    fp.At(2026, 6, c.now[0] < c.visitHour ? 16 : 15, c.now[0], c.now[1]);
+    Timer1Timer(g);
+    EXPECT_EQ(p.Whereabouts, c.whereAfter) << c.name;
+    EXPECT_EQ(p.Visitor != 0, c.friendStays) << c.name;
+    EXPECT_EQ(g.friendWin->Visible(), c.friendStays) << c.name;
+    EXPECT_EQ((std::vector<int>{p.BedHour, p.BedMinute}), c.bedAfter) << c.name;
+    EXPECT_EQ(DiaryCodes(p), c.diary) << c.name;
+    // The care buttons are back only for a pet at home with nobody visiting.
+    EXPECT_EQ(g.form1->IsVisible("GohanButton"), c.whereAfter == kHome && !c.friendStays) << c.name;
+  }
+}
+
 TEST_F(VisitTest, AVisitEndsWorkModeAtHome) {
   p.AtWork = 1;
   f.SetHint("KaiwaButton", "よぶ");
