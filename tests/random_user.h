@@ -52,8 +52,13 @@ class RandomUser : public SeededPlatform {
       if (trace) Trace(r);
       if (r < 700) {
         ActiveMinutes(1 + Pick(5));
-      } else if (r < 960) {
+      } else if (r < 950) {
         IdleMinutes(10 + Pick(480));
+      } else if (r < 960) {
+        // The machine sleeps and wakes: the running program finds its clock
+        // minutes or hours on.
+        AdvanceClock(*this, 60LL * (2 + Pick(600)));
+        ActiveMinutes(1);
       } else if (r < 985) {
         // Closed for minutes, hours, or now and then for days.
         Restart(Pick(8) == 0 ? 60 * 24 * (1 + Pick(14)) : Pick(600));
@@ -107,6 +112,7 @@ class RandomUser : public SeededPlatform {
   int nextPresses_ = 0;  // つぎへ pressed while it stayed up
   int guestTicks_ = 0;
   bool guestWasHere_ = false;  // ticks a guest has been here with nothing waiting for the user
+  int guestFound_ = -1;        // where a guest saw the pet at the last tick; -1 with nobody here
   std::vector<uint8_t> lastSave_;
 
   void Trace(int r) {
@@ -168,12 +174,35 @@ class RandomUser : public SeededPlatform {
     guestWasHere_ = p.FriendArrival != 0;
     const bool waitsForUser =
         NextShowing(*g_) || p.StudyOpen || p.CardsOpen || p.ExerciseOpen || g_->form1->IsVisible("KurabePanel");
+    GuestSeesThePetStay();
     if (p.Visitor == 0) {
       guestTicks_ = 0;
     } else if (!waitsForUser && ++guestTicks_ == kLongestVisitTicks) {
       Found("a guest (visitor " + std::to_string(p.Visitor) + ", line " + std::to_string(p.VisitLine) + ", code " +
             std::to_string(p.FriendPetCode) + ") stayed longer than a whole visit");
     }
+  }
+
+  // Whatever sends the pet out or brings him home ends a guest's visit, and
+  // no bedtime comes while a guest is here. Waking up is the one change of
+  // place a guest may see.
+  void GuestSeesThePetStay() {
+    const Pet &p = g_->pet;
+    const int where = p.Journey != 0 ? kOuting : p.Whereabouts;
+    if (p.Visitor == 0) {
+      guestFound_ = -1;
+      return;
+    }
+    if (guestFound_ >= 0 && where != guestFound_ && !(guestFound_ == kAsleep && where == kHome)) {
+      const std::string who = "visitor " + std::to_string(p.Visitor);
+      if (guestFound_ == kHome && where == kAsleep)
+        Found("the pet went to bed with a guest (" + who + ") here");
+      else if (guestFound_ == kHome)
+        Found("the pet went out and left a guest (" + who + ") in his room");
+      else
+        Found("the pet came home to a guest (" + who + ") still waiting for him");
+    }
+    guestFound_ = where;
   }
 
   // The user sits at the desk: half-second ticks, an action now and then.
