@@ -223,13 +223,14 @@ void PrankDayStep(Game& g) {
 // After the skipped minutes were lived: the clock, the flower and the buttons
 // show where the pet is now, and he says where he went, as the tick would
 // have had it watched him go.
-void AfterSkippedMinutes(Game& g, int wasWhereabouts) {
+void AfterSkippedMinutes(Game& g, int wasWhereabouts, bool wasOnJourney) {
   Pet& p = g.pet;
   Form& f = *g.form1;
   f.SetCaption("Label4", std::to_string(p.Clock12 ? p.Hour % 12 : p.Hour));
   f.SetCaption("AmPm", p.Hour < 12 ? "AM" : "PM");
   ShowFlower(g);
-  if (p.Whereabouts == wasWhereabouts || p.Journey != 0) return;
+  // A journey that ended in those minutes has had its say: the way home or the battle.
+  if (p.Whereabouts == wasWhereabouts || p.Journey != 0 || wasOnJourney) return;
   if (p.Whereabouts != kHome) CloseOpenMiniGame(g);
   if (p.AtWork) return;
   HideAnswers(g);
@@ -349,8 +350,9 @@ void Timer1Timer(Game& g) {
   p.Minute = now.Minute;
   p.Hour = now.Hour;
   const int wasWhereabouts = p.Whereabouts;
+  const bool wasOnJourney = p.Journey != 0;
   const ClockStep step = CatchUpSkippedMinutes(g, MinuteOf(now.Year, now.Month, now.Day, now.Hour, now.Minute));
-  if (step == ClockStep::Replayed) AfterSkippedMinutes(g, wasWhereabouts);
+  if (step == ClockStep::Replayed) AfterSkippedMinutes(g, wasWhereabouts, wasOnJourney);
   // With the clock set back the pet's day waits for it to pass the time he
   // has already lived.
   const bool lived = step == ClockStep::Behind;

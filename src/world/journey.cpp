@@ -4,6 +4,7 @@
 #include "sim/calendar.h"
 #include "talk/speech.h"
 #include "talk/talk.h"
+#include "world/visits.h"
 
 namespace mofu {
 
@@ -21,6 +22,8 @@ bool Watching(const Pet& p) { return (p.Items & kItemScope) && p.AtWork == 0; }
 
 void EndJourney(Game& g) {
   Pet& p = g.pet;
+  // He is coming home: a friend who waits for him goes, as after an outing.
+  FriendSlipsAway(g);
   if (p.AtWork == 1) {
     p.AtWork = 0;
     RestoreCareBar(g);

@@ -8,6 +8,7 @@
 #include "care_fixture.h"
 #include "talk/speech.h"
 #include "world/ending.h"
+#include "world/friendwin.h"
 
 namespace mofu {
 namespace {
@@ -267,6 +268,63 @@ TEST_F(JourneyTest, AFailedJourneyComesHomeToANewDay) {
     EXPECT_TRUE(f.IsVisible("ParagonButton"));
   }
 }
+
+// A friend who came while the pet was away and is still waiting when the
+// journey ends goes home: the pet's return is no visit at home. Both as the
+// tick lives the minute and when a clock jump replays it; after the jump the
+// journey's own line stays, with the care buttons waiting for つぎへ.
+struct WaitingFriendCase {
+  const char* name;
+  int stage;
+  int items;
+  int rain;
+  std::vector<int> endsAt;  // the clock when the tick next runs
+  const char* said;
+};
+
+class WaitingFriendTest : public JourneyTest, public ::testing::WithParamInterface<WaitingFriendCase> {};
+
+TEST_P(WaitingFriendTest, GoesWhenThePetComesHome) {
+  const WaitingFriendCase& c = GetParam();
+  plat.defaultDraw = 0;  // the stage times and the new day's times are not looked at
+  p.Items = c.items;
+  p.Cleared = (c.items & kItemMedal) ? 1 : 0;
+  p.RainTomorrow = c.rain;
+  SetClock(2026, 6, 17, 15, 30);
+  AtStage(c.stage);
+  p.StageMinute = 31;
+  p.TodayVisitor = 3;
+  p.VisitHour = 15, p.VisitMinute = 30;
+  Timer1Timer(g);
+  ASSERT_EQ(p.Visitor, 3);
+  ASSERT_EQ(g.friendWin->Text("Fmsg"), "こんにちは。エッグちゃんで～す！\nあら？留守かしら…");
+  TickAt(c.endsAt[0], c.endsAt[1]);
+  EXPECT_EQ(p.Journey, 0);
+  EXPECT_EQ(Said(), c.said);
+  // The care buttons wait for つぎへ.
+  EXPECT_TRUE(f.IsVisible("MesNextButton"));
+  EXPECT_FALSE(f.IsVisible("GohanButton"));
+  EXPECT_EQ(p.Visitor, 0);
+  EXPECT_FALSE(g.friendWin->Visible());
+  // Nothing of the visit is left to play once the pet is free again.
+  for (int i = 0; i < 20 && f.IsVisible("MesNextButton"); ++i) Next();
+  for (int i = 0; i < 200; ++i) Timer1Timer(g);
+  EXPECT_EQ(p.Visitor, 0);
+  EXPECT_FALSE(g.friendWin->Visible());
+  EXPECT_EQ(p.Whereabouts, kHome);
+}
+
+constexpr const char* kHomeInTheRain = "…ただいま。雨でロケットの調子が\n悪かったから帰ってきちゃいました。";
+constexpr const char* kEmptyCastle = "パラゴンはいないけど…\nあれ？";
+
+INSTANTIATE_TEST_SUITE_P(
+    JourneyEnds, WaitingFriendTest,
+    ::testing::Values(WaitingFriendCase{"HomeEarly", 1, 0, 1, {15, 31}, kHomeInTheRain},
+                      WaitingFriendCase{"HomeEarlyAfterAClockJump", 1, 0, 1, {16, 40}, kHomeInTheRain},
+                      WaitingFriendCase{"TheBattle", 5, kItemMedal | kItemMap, 0, {15, 31}, kEmptyCastle},
+                      WaitingFriendCase{
+                          "TheBattleAfterAClockJump", 5, kItemMedal | kItemMap, 0, {16, 40}, kEmptyCastle}),
+    [](const ::testing::TestParamInfo<WaitingFriendCase>& info) { return std::string(info.param.name); });
 
 TEST_F(JourneyTest, PassingAStageWritesItAndWaitsForTheNext) {
   p.Items = kItemMap;
