@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
+#include <QSysInfo>
 #include <cerrno>
 #include <chrono>
 #include <thread>
@@ -44,7 +46,22 @@ HeldLock::Result HeldLock::Take(const QString& path) {
   }
   Release();
   fd_ = fd;
+  SayWhoHoldsIt();
   return Result::Taken;
+}
+
+void HeldLock::SayWhoHoldsIt() {
+  // Written as a QLockFile names its owner, so that an older build of the
+  // program, which looked only at the file's contents, refuses to start while
+  // this copy runs and takes the file over once it has ended.
+  char exe[4096];
+  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  const QByteArray owner = QByteArray::number(static_cast<qint64>(getpid())) + '\n' +
+                           QFileInfo(QFile::decodeName(QByteArray(exe, n > 0 ? n : 0))).fileName().toUtf8() + '\n' +
+                           QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+                           QSysInfo::bootUniqueId() + '\n';
+  // No sync: the kernel's lock is what counts, the words are only a courtesy.
+  if (ftruncate(fd_, 0) == 0) (void)!pwrite(fd_, owner.constData(), owner.size(), 0);
 }
 
 bool InstanceLocks::Acquire(const QString& runtimeDir, const QString& petDir) {

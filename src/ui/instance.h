@@ -25,6 +25,7 @@ class HeldLock {
   void Release();
 
  private:
+  void SayWhoHoldsIt();
   int fd_ = -1;
 };
 

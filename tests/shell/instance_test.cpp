@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 
@@ -44,36 +45,70 @@ TEST(InstanceLocks, ALockLeftByAnEndedCopyIsTakenOver) {
   EXPECT_TRUE(again.Acquire(session.path(), pet.path()));
 }
 
+// Another copy, in a process of its own, holding the locks until it is killed.
+class OtherCopy {
+ public:
+  OtherCopy(const QString& session, const QString& pet) {
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      InstanceLocks locks;
+      const char took = locks.Acquire(session, pet) ? 'y' : 'n';
+      (void)!write(ready[1], &took, 1);
+      for (;;) pause();
+    }
+    close(ready[1]);
+    char took = 0;
+    holds_ = pid_ > 0 && read(ready[0], &took, 1) == 1 && took == 'y';
+    close(ready[0]);
+  }
+  ~OtherCopy() { Kill(); }
+  bool Holds() const { return holds_; }
+  // As kill -9: the program gets no word and cleans nothing up.
+  bool Kill() {
+    if (pid_ <= 0) return false;
+    kill(pid_, SIGKILL);
+    int status = 0;
+    const bool killed = waitpid(pid_, &status, 0) == pid_ && WIFSIGNALED(status);
+    pid_ = -1;
+    return killed;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  bool holds_ = false;
+};
+
 TEST(InstanceLocks, ALockLeftByAKilledCopyNeverRefusesTheNextStart) {
   QTemporaryDir session, pet;
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    InstanceLocks locks;
-    const char took = locks.Acquire(session.path(), pet.path()) ? 'y' : 'n';
-    (void)!write(ready[1], &took, 1);
-    for (;;) pause();
-  }
-  close(ready[1]);
-  char took = 0;
-  const bool told = read(ready[0], &took, 1) == 1;
-  close(ready[0]);
-  bool refusedWhileItRuns = false;
-  if (told) {
+  OtherCopy other(session.path(), pet.path());
+  ASSERT_TRUE(other.Holds());
+  {
     InstanceLocks whileItRuns;
-    refusedWhileItRuns = !whileItRuns.Acquire(session.path(), pet.path());
+    EXPECT_FALSE(whileItRuns.Acquire(session.path(), pet.path()));
   }
-  kill(child, SIGKILL);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status));
-  ASSERT_EQ(took, 'y');
-  EXPECT_TRUE(refusedWhileItRuns);
+  ASSERT_TRUE(other.Kill());
   EXPECT_TRUE(QFile::exists(pet.path() + "/Mofuppi.sav.lock"));
   InstanceLocks next;
   EXPECT_TRUE(next.Acquire(session.path(), pet.path()));
+}
+
+// Older builds took a QLockFile that never went stale while its owner lived.
+TEST(InstanceLocks, AnOlderBuildIsRefusedWhileThisCopyRunsAndStartsAfterIt) {
+  QTemporaryDir session, pet;
+  OtherCopy other(session.path(), pet.path());
+  ASSERT_TRUE(other.Holds());
+  for (const QString& lock :
+       {pet.path() + "/Mofuppi.sav.lock", session.path() + "/mofuppi-" + QString::number(getuid()) + ".lock"}) {
+    QLockFile older(lock);
+    older.setStaleLockTime(0);
+    EXPECT_FALSE(older.tryLock(0)) << lock.toStdString();
+  }
+  ASSERT_TRUE(other.Kill());
+  QLockFile older(pet.path() + "/Mofuppi.sav.lock");
+  older.setStaleLockTime(0);
+  EXPECT_TRUE(older.tryLock(0));
 }
 
 TEST(InstanceLocks, ARefusedCopyLetsGoOfItsSessionLock) {
