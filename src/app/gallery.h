@@ -21,7 +21,7 @@ struct Scene {
   // window beside the main one), each under a strip with its caption.
   std::function<Form*(Game&)> beside = nullptr;
   bool captioned = false;  // the window alone, under its caption
-  std::string openMenu;    // a menu of the window's bar, drawn pulled down
+  std::string openMenu{};  // a menu of the window's bar, drawn pulled down
 };
 
 // Each gallery_<subsystem>.cpp puts its scenes on a shelf of its own, at

@@ -258,7 +258,6 @@ void ResumeAsSaved(Game& g) {
 
 void Greet(Game& g, int simDays) {
   Pet& p = g.pet;
-  Form& f = *g.form1;
   if (!NextShowing(g)) {
     if (p.Whereabouts == kOuting) {
       if (p.FriendTrip != 0) {

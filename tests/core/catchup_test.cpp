@@ -351,7 +351,9 @@ TEST_F(CatchUpTest, NoCatchUpResumesExactlyAsSavedWithTheButtonsThatFit) {
     for (const char* b : c.shown) EXPECT_TRUE(g2.form1->IsVisible(b)) << b;
     for (const char* b : c.hidden) EXPECT_FALSE(g2.form1->IsVisible(b)) << b;
     EXPECT_EQ(g2.form1->Text("GohanName"), g2.pet.FoodChoice == 5 ? "(みそしる)" : "(ふりかけ)");
-    if (g2.pet.Impostor) EXPECT_EQ(g2.form1->Text("Label7"), "いたずら");
+    if (g2.pet.Impostor) {
+      EXPECT_EQ(g2.form1->Text("Label7"), "いたずら");
+    }
   }
 }
 
@@ -648,7 +650,9 @@ TEST_F(CatchUpTest, AJourneyGoesOnThroughTheReplayAsItWouldLive) {
     EXPECT_EQ(a.Kashikosa, b.Kashikosa) << c.name;
     EXPECT_EQ(DiaryFrom(a), DiaryFrom(b)) << c.name;
     // Under way the start-up greeting has the last word; at the end, the journey.
-    if (c.journey == 0) EXPECT_EQ(live.form1->Text("Label3"), replay.form1->Text("Label3")) << c.name;
+    if (c.journey == 0) {
+      EXPECT_EQ(live.form1->Text("Label3"), replay.form1->Text("Label3")) << c.name;
+    }
     EXPECT_EQ(live.form1->IsVisible("MesNextButton"), replay.form1->IsVisible("MesNextButton")) << c.name;
   }
 }

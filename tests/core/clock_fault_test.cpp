@@ -55,7 +55,9 @@ void ExpectClockShown(const Game &g, const FakePlatform &fp, bool clock12) {
   const Form &f = *g.form1;
   EXPECT_EQ(f.Text("Label4"), HourLabel(fp.clock.Hour, clock12));
   EXPECT_EQ(f.Text("Label8"), MinuteLabel(fp.clock.Minute));
-  if (clock12) EXPECT_EQ(f.Text("AmPm"), fp.clock.Hour < 12 ? "AM" : "PM");
+  if (clock12) {
+    EXPECT_EQ(f.Text("AmPm"), fp.clock.Hour < 12 ? "AM" : "PM");
+  }
   EXPECT_EQ(g.pet.Day, fp.clock.Day);
   EXPECT_EQ(g.pet.Month, fp.clock.Month);
   EXPECT_EQ(g.pet.Year, fp.clock.Year);

@@ -285,7 +285,9 @@ TEST(Load, AMissingOrEmptySaveOffersTheBackupAndANewPetNeverOverwritesIt) {
     }
     const auto oldPet = *ReadBytes(dir.path / kBackupName);
     std::filesystem::remove(dir.path / kSaveName);
-    if (c.emptyMain) ASSERT_TRUE(WriteAtomically(dir.path / kSaveName, std::vector<uint8_t>(9216, 0)));
+    if (c.emptyMain) {
+      ASSERT_TRUE(WriteAtomically(dir.path / kSaveName, std::vector<uint8_t>(9216, 0)));
+    }
 
     FakePlatform fp;
     Program g(fp, dir.path);
@@ -313,7 +315,9 @@ TEST(Load, AMissingOrEmptySaveOffersTheBackupAndANewPetNeverOverwritesIt) {
 TEST(Load, WithoutAGoodBackupAMissingSaveIsANewPetSilently) {
   for (bool damagedBackup : {false, true}) {
     TempDir dir;
-    if (damagedBackup) ASSERT_TRUE(WriteAtomically(dir.path / kBackupName, std::vector<uint8_t>(9216, 1)));
+    if (damagedBackup) {
+      ASSERT_TRUE(WriteAtomically(dir.path / kBackupName, std::vector<uint8_t>(9216, 1)));
+    }
     FakePlatform fp;
     Program g(fp, dir.path);
     ScriptFirstStart(fp, g, "a");

@@ -393,7 +393,9 @@ void PlayScripts(VisitTest* t, FakePlatform& fp, Game& g, std::vector<std::strin
     fp.draws.push_back(0);  // after the script, the next visit's minute
     const std::vector<std::string> said = (t->*play)(c.friendNo);
     EXPECT_EQ(static_cast<int>(said.size()), c.lines);
-    if (c.someLine) EXPECT_NE(std::find(said.begin(), said.end(), c.someLine), said.end()) << c.someLine;
+    if (c.someLine) {
+      EXPECT_NE(std::find(said.begin(), said.end(), c.someLine), said.end()) << c.someLine;
+    }
     c.check(p);
   }
 }
