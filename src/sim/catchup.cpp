@@ -49,6 +49,8 @@ class Replay {
       if (walk == ReplayWalk::SkipQuietMinutes && Quiet()) {
         long long skip = NextBusyMinute() - minute_ - 1;
         if (skip >= minutes) skip = minutes - 1;
+        // The half hour passed over resets the play count, as its step would.
+        if (minute_ < 30 && minute_ + skip >= 30) p_.PlayCount = 0;
         minute_ += static_cast<int>(skip);
         minutes -= skip;
       }
@@ -66,7 +68,7 @@ class Replay {
   // turn of the hour). Any time of the day's schedule counts, whatever the
   // pet is doing; a few extra stops cost nothing.
   int NextBusyMinute() const {
-    int t = minute_ < 30 ? 30 : 60;
+    int t = 60;
     auto stop = [&](int h, int m) {
       if (h == hour_ && m > minute_ && m < t) t = m;
     };

@@ -104,6 +104,25 @@ TEST_F(CatchUpTest, SameMinuteReplaysNothingAndGreetsWith38) {
   EXPECT_EQ(Speech(), "こんにちは。\n");
 }
 
+TEST_F(CatchUpTest, TheHalfHourPassedOverResetsThePlayCount) {
+  // Saved at 10:10 after two games: the count lasts until the half hour.
+  struct Case {
+    int hour, minute, playCount;
+  } cases[] = {{10, 20, 2}, {10, 29, 2}, {10, 30, 0}, {10, 45, 0}, {11, 5, 0}};
+  for (const Case& c : cases) {
+    for (ReplayWalk walk : {ReplayWalk::SkipQuietMinutes, ReplayWalk::EveryMinute}) {
+      FakePlatform fp2;
+      Program g2(fp2);
+      g2.pet = OrdinaryPet();
+      g2.pet.PlayCount = 2;
+      mofu::SavedAt(g2, fp2, 2026, 6, 15, 10, 10);
+      mofu::StartAt(g2, fp2, 2026, 6, 15, c.hour, c.minute);
+      CatchUp(g2, walk);
+      EXPECT_EQ(g2.pet.PlayCount, c.playCount) << c.hour << ":" << c.minute;
+    }
+  }
+}
+
 TEST_F(CatchUpTest, ThreeMidnightsAwayBringTheLongAbsenceGreeting) {
   struct Case {
     int startDay, startHour;
