@@ -171,10 +171,12 @@ QSize FormWidget::RoomFor(const Component& c, const QWidget* w) const {
 
 QFont FormWidget::FittedFont(const Component& c, const QWidget* w) const {
   QFont f = FontFor(c);
+  // A hidden text is fitted when it shows: showing it syncs it again.
+  if (!c.Visible || c.Caption.empty()) return f;
   const QString text = Q(c.Caption);
   const int room = RoomFor(c, w).width();
   const int need = TextSize(f, text).width();
-  if (text.isEmpty() || need <= room || room <= 0) return f;
+  if (need <= room || room <= 0) return f;
   for (int stretch = qMax(kNarrowestStretch, room * 100 / need); stretch >= kNarrowestStretch; --stretch) {
     f.setStretch(stretch);
     if (TextSize(f, text).width() <= room) return f;
@@ -404,6 +406,11 @@ void FormWidget::SyncItem(size_t i) {
                                         : c.align == Align::Center ? Qt::AlignHCenter
                                                                    : Qt::AlignLeft);
       l->setAlignment(a);
+      // Laying out a hidden text would load its font for nothing.
+      if (!c.Visible) {
+        l->hide();
+        break;
+      }
       if (c.Width > 0) {
         QRect g = Geometry(c);
         if (c.Height <= 0) g.setHeight(l->sizeHint().height());

@@ -60,5 +60,34 @@ TEST(TextFit, ACondensedDayCountShowsEveryDigitInsideTheWindow) {
   EXPECT_LE(QFontMetrics(day->font()).horizontalAdvance("3675"), day->contentsRect().width());
 }
 
+TEST(TextFit, ATextSetWhileHiddenIsFittedWhenItShows) {
+  // Hidden texts are laid out only once they show.
+  struct Case {
+    const char* label;
+    const char* text;
+  } cases[] = {
+      {"Label3", "　　　　　　　　　　―――　勉強中　―――"},  // a fixed width: condensed
+      {"AllDay", "3675"},                                  // sized to its text
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    QTemporaryDir dir;
+    QtPlatform plat(1);
+    Program g(plat, dir.path().toStdString());
+    plat.Attach(g.Forms());
+    FormWidget& w = *plat.WidgetFor(*g.form1);
+    g.form1->SetVisible(c.label, false);
+    w.Sync();
+    g.form1->SetCaption(c.label, c.text);
+    w.Sync();
+    g.form1->SetVisible(c.label, true);
+    w.Sync();
+    const auto* label = static_cast<QLabel*>(w.ComponentWidget(c.label));
+    EXPECT_TRUE(label->isVisibleTo(&w));
+    EXPECT_TRUE(w.TextsThatDoNotFit().isEmpty()) << w.TextsThatDoNotFit().join("; ").toStdString();
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(c.text), label->contentsRect().width());
+  }
+}
+
 }  // namespace
 }  // namespace mofu
