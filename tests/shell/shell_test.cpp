@@ -32,6 +32,7 @@
 #include "ui/formwidget.h"
 #include "ui/petstyle.h"
 #include "ui/qtplatform.h"
+#include "world/friendwin.h"
 
 namespace mofu {
 namespace {
@@ -197,6 +198,18 @@ TEST(Shell, CloseIsRefusedWithAMessageBoxWhileNextShows) {
   EXPECT_EQ(seen, "「つぎへ」を押して会話を\n進めてから終了してください");
   EXPECT_TRUE(s.Main().isVisible());
   EXPECT_FALSE(s.plat.quitRequested);
+}
+
+TEST(Shell, AWindowWithoutACloseBoxStaysWhenTheDesktopClosesIt) {
+  Shell s;
+  Form& f = *s.game->friendWin;
+  s.game->ShowForm(f);
+  s.plat.SyncAll();
+  FormWidget& w = *s.plat.WidgetFor(f);
+  EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
+  w.close();
+  EXPECT_TRUE(f.Visible());
+  EXPECT_TRUE(w.isVisible());
 }
 
 TEST(Shell, ConfirmedCloseWritesTheSaveFile) {
