@@ -62,7 +62,12 @@ Program::~Program() {
   if (plat.events == this) plat.events = nullptr;
 }
 
-void Program::CloseRequested(Form& form) { CloseForm(form); }
+void Program::CloseRequested(Form& form) {
+  // The friend window has no border icons: a visit closes it, never the user
+  // (the window manager's close, Alt+F4); other windows run their close check.
+  if (&form == static_cast<Form*>(friendWin)) return;
+  CloseForm(form);
+}
 
 void Program::TrayClicked() {
   if (!pet.InTray) plat.FocusForm(*form1, "");

@@ -516,9 +516,6 @@ void FormWidget::closeEvent(QCloseEvent* e) {
   }
   // The core decides; it hides the window itself when the close goes ahead.
   e->ignore();
-  // A window without a close box is not closed from outside either (the
-  // window manager's menu, Alt+F4): it goes when its own course ends.
-  if (!form_.CloseBox) return;
   if (hooks_ && hooks_->closeRequested) hooks_->closeRequested(form_);
   Done();
 }

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include "core/game.h"
+#include "exchange/nameinput.h"
 #include "games/cards.h"
 #include "games/study.h"
 #include "program/program.h"
@@ -200,16 +201,26 @@ TEST(Shell, CloseIsRefusedWithAMessageBoxWhileNextShows) {
   EXPECT_FALSE(s.plat.quitRequested);
 }
 
-TEST(Shell, AWindowWithoutACloseBoxStaysWhenTheDesktopClosesIt) {
+TEST(Shell, TheDesktopsCloseLeavesTheFriendWindowAndAsksTheNameEntry) {
   Shell s;
-  Form& f = *s.game->friendWin;
-  s.game->ShowForm(f);
+  Form& friends = *s.game->friendWin;
+  s.game->ShowForm(friends);
   s.plat.SyncAll();
-  FormWidget& w = *s.plat.WidgetFor(f);
-  EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
-  w.close();
-  EXPECT_TRUE(f.Visible());
-  EXPECT_TRUE(w.isVisible());
+  FormWidget& fw = *s.plat.WidgetFor(friends);
+  EXPECT_FALSE(fw.windowFlags() & Qt::WindowCloseButtonHint);
+  fw.close();
+  EXPECT_TRUE(friends.Visible());
+  EXPECT_TRUE(fw.isVisible());
+
+  // Without a close box too, but every attempt to close runs its check.
+  Form& name = *s.game->nameInput;
+  s.game->ShowForm(name);
+  s.plat.SyncAll();
+  QString seen;
+  AnswerNextBox("OK", &seen);
+  s.plat.WidgetFor(name)->close();
+  EXPECT_EQ(seen, "名前を入力してください");
+  EXPECT_TRUE(name.Visible());
 }
 
 TEST(Shell, ConfirmedCloseWritesTheSaveFile) {
