@@ -86,6 +86,13 @@ int ChosenDisplaySize() {
   return qBound(1, density, 3);
 }
 
+QPoint InsideKeptOnScreen(QPoint at, QSize inside, const QMargins& frame, const QRect& room) {
+  const QSize whole = inside.grownBy(frame);
+  at.setX(qMax(room.left(), qMin(at.x(), room.right() + 1 - whole.width())));
+  at.setY(qMax(room.top(), qMin(at.y(), room.bottom() + 1 - whole.height())));
+  return at + QPoint(frame.left(), frame.top());
+}
+
 void SaveDisplaySize(int size) { UserSettings().setValue("display/size", qBound(1, size, 3)); }
 
 }  // namespace mofu

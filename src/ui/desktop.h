@@ -1,6 +1,9 @@
 #pragma once
 // How the program lives on a Linux desktop: the folder the pet lives in, the
 // session's autostart entry and the display size.
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 namespace mofu {
@@ -19,6 +22,13 @@ bool AutostartEntryOn();
 // Writes the entry (starting `program` in `petFolder`, so the session starts the
 // same pet) or removes it. False when the file could not be written or removed.
 bool WriteAutostartEntry(bool on, const QString& program, const QString& petFolder);
+
+// Where a window goes when redrawn at another size: `at` is where its frame's
+// corner was, `inside` its new size, `frame` the desktop's frame around it. The
+// far edges come back onto `room`, then the near ones, so its caption and close
+// box stay reachable. Gives the place of its inside (the frame's corner plus the
+// frame), which the desktop honours even for a window not shown yet.
+QPoint InsideKeptOnScreen(QPoint at, QSize inside, const QMargins& frame, const QRect& room);
 
 // Display size: MOFUPPI_SCALE, else the user's choice (1..3), else what
 // the screen's pixel density asks for.

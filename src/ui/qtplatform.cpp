@@ -396,11 +396,16 @@ void QtPlatform::SetDisplaySize(int size) {
 void QtPlatform::RebuildWindows() {
   // Every window is drawn afresh at the new size: pictures from their SVG, fonts
   // at their pixel size, so nothing is stretched.
-  std::vector<Form*> shown, onTop;
+  std::vector<std::pair<Form*, QMargins>> shown;  // with the desktop's frame around each
+  std::vector<Form*> onTop;
   for (Form* f : forms_) {
     FormWidget* old = widgets_.value(f);
     if (!old || old->modalLoop) continue;  // unbuilt ones are built at the new size when needed
-    if (old->isVisible()) shown.push_back(f);
+    if (old->isVisible()) {
+      const QRect in = old->geometry(), out = old->frameGeometry();
+      shown.emplace_back(f, QMargins(in.left() - out.left(), in.top() - out.top(), out.right() - in.right(),
+                                     out.bottom() - in.bottom()));
+    }
     if (OnTop(*old)) onTop.push_back(f);
     old->closingForReal = true;
     old->hide();
@@ -410,17 +415,17 @@ void QtPlatform::RebuildWindows() {
   DressMainWindow();
   for (Form* f : onTop) Widget(*f)->setWindowFlag(Qt::WindowStaysOnTopHint, true);
   const QScreen* screen = QGuiApplication::primaryScreen();
-  for (Form* f : shown) {
+  for (auto [f, frame] : shown) {
     FormWidget* w = Widget(*f);
     w->adjustSize();
-    QPoint at(f->Left(), f->Top());
-    // A window grown past the screen's edge comes back inside it, close box and all.
-    if (screen) {
-      const QRect room = screen->availableGeometry();
-      at.setX(qMax(room.left(), qMin(at.x(), room.right() + 1 - w->width())));
-      at.setY(qMax(room.top(), qMin(at.y(), room.bottom() + 1 - w->height())));
-    }
-    w->move(at);
+    // A window grown past the screen's edge comes back inside it, frame and all.
+    // Placed by its inside: a new window's frame is not known before it shows,
+    // and placing its frame would drift it by the caption at every switch.
+    const QPoint at(f->Left(), f->Top());
+    const QRect room = screen ? screen->availableGeometry() : QRect(at, w->size().grownBy(frame));
+    const QPoint inside = InsideKeptOnScreen(at, w->size(), frame, room);
+    f->SetPosition(inside.x() - frame.left(), inside.y() - frame.top());
+    w->setGeometry(QRect(inside, w->size()));
     w->show();
   }
   if (help_ && help_->isVisible()) {

@@ -18,6 +18,32 @@ void Touch(const QString& path) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
 }
 
+TEST(DisplaySize, AWindowRedrawnLargerStaysOnTheScreenFrameAndAll) {
+  const QMargins openbox(1, 20, 1, 1), none;
+  const QRect screen(0, 0, 1280, 1024), underAPanel(0, 30, 1280, 994);
+  struct Case {
+    const char* what;
+    QPoint at;  // the frame's corner before
+    QSize inside;
+    QMargins frame;
+    QRect room;
+    QPoint want;  // the inside's corner after
+  } cases[] = {
+      {"fits where it was", {100, 100}, {312, 188}, openbox, screen, {101, 120}},
+      {"three times as large near the corner", {485, 600}, {936, 554}, openbox, screen, {343, 469}},
+      {"larger than the screen: caption first", {200, 200}, {1400, 1100}, openbox, screen, {1, 20}},
+      {"above a panel's edge", {10, 0}, {312, 188}, openbox, underAPanel, {11, 50}},
+      {"no frame at all", {1100, 900}, {312, 188}, none, screen, {968, 836}},
+  };
+  for (const Case& c : cases) {
+    const QPoint got = InsideKeptOnScreen(c.at, c.inside, c.frame, c.room);
+    EXPECT_EQ(got, c.want) << c.what;
+    EXPECT_TRUE(c.inside.width() > c.room.width() ||
+                c.room.contains(QRect(got - QPoint(c.frame.left(), c.frame.top()), c.inside.grownBy(c.frame))))
+        << c.what;
+  }
+}
+
 TEST(PetFolder, AFolderHoldingAPetKeepsItElseTheDataFolder) {
   struct Case {
     const char* what;
