@@ -95,7 +95,11 @@ class ClickLabel : public QLabel {
 
  protected:
   void mousePressEvent(QMouseEvent* e) override {
+    const unsigned before = form_.Rev();
     form_.MouseDown(name_, e->button() == Qt::RightButton ? MouseButton::Right : MouseButton::Left);
+    // A right press that changed the window was this label's own (the food
+    // name steps back): no menu opens over it.
+    tookRightPress_ = e->button() == Qt::RightButton && form_.Rev() != before;
     Done(hooks_);
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
@@ -104,11 +108,18 @@ class ClickLabel : public QLabel {
       Done(hooks_);
     }
   }
+  void contextMenuEvent(QContextMenuEvent* e) override {
+    if (std::exchange(tookRightPress_, false))
+      e->accept();
+    else
+      e->ignore();
+  }
 
  private:
   Form& form_;
   const ShellHooks* hooks_;
   std::string name_;
+  bool tookRightPress_ = false;
 };
 
 QColor Rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -187,6 +188,37 @@ TEST(Shell, ClickOnTheClockReachesItsHandler) {
   EXPECT_EQ(hour->text(), "2");
   EXPECT_TRUE(s.Main().ComponentWidget("AmPm")->isVisible());
   EXPECT_EQ(qobject_cast<QLabel*>(s.Main().ComponentWidget("AmPm"))->text(), "PM");
+}
+
+TEST(Shell, ARightPressThatStepsTheFoodBackOpensNoMenuOverIt) {
+  struct Case {
+    const char* label;
+    int menusAsked;  // context menu events reaching the window
+  } cases[] = {{"GohanName", 0}, {"Label3", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Shell s;
+    s.Main().SetPopupEnabled(false);  // counted here instead of opened
+    int asked = 0;
+    struct Counter : QObject {
+      int* n;
+      explicit Counter(int* n) : n(n) {}
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::ContextMenu) ++*n;
+        return false;
+      }
+    } counter(&asked);
+    s.Main().installEventFilter(&counter);
+    QWidget* label = s.Main().ComponentWidget(c.label);
+    ASSERT_NE(label, nullptr);
+    const std::string food = s.game->form1->Text("GohanName");
+    QTest::mousePress(label, Qt::RightButton, {}, QPoint(2, 2));
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(label, &menu);
+    EXPECT_EQ(asked, c.menusAsked);
+    EXPECT_EQ(s.game->form1->Text("GohanName") != food, c.menusAsked == 0);
+    s.Main().removeEventFilter(&counter);
+  }
 }
 
 TEST(Shell, CloseIsRefusedWithAMessageBoxWhileNextShows) {
