@@ -359,7 +359,18 @@ void QtPlatform::ShowHelp() {
     help_->setOpenExternalLinks(false);
     QFont f = PetFont(13 * scale_);
     help_->setFont(f);
-    help_->resize(520 * scale_, 560 * scale_);
+    // As large as the display size asks, but all of it, caption too, on the
+    // screen the pet is on, in its middle.
+    const FormWidget* main = MainWidget();
+    const QScreen* screen = main ? main->screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 520 * scale_, 560 * scale_);
+    const int caption = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QSize size = QSize(520 * scale_, 560 * scale_).boundedTo(room.size() - QSize(8, caption + 8));
+    help_->resize(size);
+    help_->move(room.left() + (room.width() - size.width()) / 2,
+                room.top() + (room.height() - size.height() - caption) / 2);
+    // The list numbers (up to 12.) keep their room at every size.
+    help_->document()->setIndentWidth(help_->document()->indentWidth() * scale_);
     const QString path = FindAsset("Mofu.hlp");
     QFile file(path);
     if (!path.isEmpty() && file.open(QIODevice::ReadOnly))

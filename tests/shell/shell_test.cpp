@@ -294,6 +294,28 @@ TEST(Shell, AWindowLeftOffTheScreenComesBackWholeAtEveryDisplaySize) {
   }
 }
 
+TEST(Shell, TheHelpWindowIsWhollyOnTheScreenAtEveryDisplaySize) {
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  const int caption = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  for (int scale : {1, 3}) {
+    SCOPED_TRACE(std::to_string(scale) + "x");
+    QtPlatform plat(scale);
+    plat.ShowHelp();
+    QWidget* help = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->windowTitle() == "モフっぴ ヘルプ") help = w;
+    ASSERT_NE(help, nullptr);
+    const QRect whole(help->pos(), help->size() + QSize(0, caption));
+    EXPECT_TRUE(room.contains(whole)) << whole.x() << "," << whole.y() << " " << whole.width() << "x" << whole.height();
+    // Where there is room, the size the display size asks for.
+    if (room.height() >= 560 * scale + caption + 8) {
+      EXPECT_EQ(help->size(), QSize(520, 560) * scale);
+    }
+    plat.CloseHelp();
+    QApplication::processEvents();
+  }
+}
+
 TEST(Shell, TheApplicationTitleLeavesEveryCaptionItsOwn) {
   Shell s;
   EXPECT_EQ(s.Main().windowIconText(), "モフッぴ ");
