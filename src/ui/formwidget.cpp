@@ -338,6 +338,16 @@ void FormWidget::Build() {
       byName_.insert(Q(name), it.widget);
     }
   }
+  // The style leaves room for a check mark of a fixed size; drawn larger it
+  // would crowd the longest item into "…".
+  QList<QMenu*> allMenus = menus_.values();
+  allMenus << popup_;
+  for (QMenu* m : allMenus) {
+    const QFontMetrics fm(m->font());
+    int widest = 0;
+    for (const QAction* a : m->actions()) widest = qMax(widest, fm.horizontalAdvance(a->text()));
+    m->setMinimumWidth(widest + 3 * fm.height());
+  }
   for (const Timer& t : form_.Timers()) {
     auto* qt = new QTimer(this);
     qt->setObjectName(Q(t.Name));

@@ -2,7 +2,10 @@
 // is drawn condensed, and one that cannot fit even so is reported.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QTemporaryDir>
 
 #include "program/program.h"
@@ -86,6 +89,33 @@ TEST(TextFit, ATextSetWhileHiddenIsFittedWhenItShows) {
     EXPECT_TRUE(label->isVisibleTo(&w));
     EXPECT_TRUE(w.TextsThatDoNotFit().isEmpty()) << w.TextsThatDoNotFit().join("; ").toStdString();
     EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(c.text), label->contentsRect().width());
+  }
+}
+
+TEST(TextFit, EveryMenuItemShowsItsWholeTextAtEveryDisplaySize) {
+  // A menu drawn as it opens, against the same menu given plenty of room: an
+  // item crowded into "…" draws differently left of the narrower menu's edge.
+  for (int scale : {1, 2, 3}) {
+    QTemporaryDir dir;
+    QtPlatform plat(scale);
+    Program g(plat, dir.path().toStdString());
+    plat.Attach(g.Forms());
+    FormWidget& w = *plat.WidgetFor(*g.form1);
+    for (const char* name : {"FoodMenu", "SettingMenu", "FriendMenu", "OtherMenu"}) {
+      SCOPED_TRACE(std::string(name) + " at " + std::to_string(scale) + "x");
+      QMenu* menu = w.MenuAction(name)->menu();
+      ASSERT_NE(menu, nullptr);
+      menu->ensurePolished();
+      menu->adjustSize();
+      const QImage asOpened = menu->grab().toImage();
+      const int was = menu->minimumWidth();
+      menu->setMinimumWidth(asOpened.width() + 200);
+      menu->adjustSize();
+      const QImage roomy = menu->grab().toImage();
+      menu->setMinimumWidth(was);
+      const QRect left(0, 0, asOpened.width() - 8 * scale, asOpened.height());
+      EXPECT_EQ(asOpened.copy(left), roomy.copy(left));
+    }
   }
 }
 
