@@ -544,6 +544,12 @@ void FormWidget::closeEvent(QCloseEvent* e) {
 void FormWidget::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
   if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) {
+    // A desktop may offer to minimise a window that has no minimise box; it
+    // comes straight back, or a guest would talk on where nobody sees him.
+    if (!form_.MinimizeBox) {
+      QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); });
+      return;
+    }
     form_.Minimized();
     Done();
   }

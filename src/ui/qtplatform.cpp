@@ -203,6 +203,8 @@ void QtPlatform::ShowForm(Form& form) {
   if (!w) return;
   w->Sync();
   w->move(form.Left(), form.Top());
+  // Shown again as it was drawn, not left minimised by an earlier hand.
+  if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
   w->show();
   w->raise();
   w->activateWindow();

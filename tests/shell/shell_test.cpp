@@ -221,6 +221,38 @@ TEST(Shell, ARightPressThatStepsTheFoodBackOpensNoMenuOverIt) {
   }
 }
 
+TEST(Shell, OnlyTheMainWindowCanBeMinimised) {
+  struct Case {
+    const char* what;
+    bool main;
+    bool staysMinimised;
+  } cases[] = {{"the friend window comes straight back", false, false},
+               {"the main window sends him to work", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Shell s;
+    Form& f = c.main ? static_cast<Form&>(*s.game->form1) : static_cast<Form&>(*s.game->friendWin);
+    s.game->ShowForm(f);
+    s.plat.SyncAll();
+    FormWidget& w = *s.plat.WidgetFor(f);
+    w.setWindowState(Qt::WindowMinimized);  // as the desktop's own button does
+    QApplication::processEvents();
+    EXPECT_EQ(w.isMinimized(), c.staysMinimised);
+    EXPECT_EQ(s.game->pet.AtWork, c.main ? 1 : 0);
+  }
+}
+
+TEST(Shell, AWindowShownAgainIsNotLeftMinimised) {
+  Shell s;
+  Form& f = *s.game->friendWin;
+  FormWidget& w = *s.plat.WidgetFor(f);
+  w.showMinimized();
+  s.game->ShowForm(f);
+  s.plat.SyncAll();
+  EXPECT_FALSE(w.isMinimized());
+  EXPECT_TRUE(w.isVisible());
+}
+
 TEST(Shell, CloseIsRefusedWithAMessageBoxWhileNextShows) {
   Shell s;
   s.game->form1->Show("MesNextButton");
