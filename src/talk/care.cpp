@@ -77,6 +77,9 @@ void SigotoButtonClick(Game& g) {
   // the return at 20:00 from ending the prank.
   if (Busy(g) || p.Impostor) return;
   DropQuestion(g);
+  // A comparison being chosen for a trip (only minimising reaches here then)
+  // is dropped: he stays home rather than leave from work mode.
+  g.form1->Hide("KurabePanel");
   g.PlaySe(kSeBeep);
   p.AtWork = 1;
   for (const char* flower : kFlowerPictures) g.form1->Hide(flower);

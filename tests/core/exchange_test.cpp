@@ -113,6 +113,27 @@ std::string SendPet(Install& a, bool item, const char* button) {
   return a.CopyShown([&] { g.form1->Click("YesCheck"); });
 }
 
+TEST(Exchange, MinimisingWhileAComparisonIsChosenDropsTheTrip) {
+  Install a("a", "もふ"), b("b", "ﾀﾛｳ");
+  Register(a, 0, b.UserPassword());
+  Game& g = a.g();
+  for (int n = 0; n < 5 && g.form1->IsVisible("MesNextButton"); ++n) g.form1->Click("MesNextButton");
+  ASSERT_FALSE(g.form1->IsVisible("MesNextButton"));
+  g.ShowForm(*g.adrbook);
+  g.adrbook->Click("AsobiButton1");
+  g.form1->Click("YesCheck");
+  g.form1->Click("NoCheck");
+  ASSERT_TRUE(g.form1->IsVisible("KurabePanel"));
+  g.form1->Minimized();  // off to work, as from the window's minimise box
+  EXPECT_EQ(g.pet.AtWork, 1);
+  EXPECT_FALSE(g.form1->IsVisible("KurabePanel"));
+  g.form1->Click("Button3");  // a comparison button no longer on screen
+  EXPECT_NE(g.form1->Text("Label3"), "じゃあ、いってきます。");
+  EXPECT_FALSE(g.form1->IsVisible("YesCheck"));
+  EXPECT_EQ(g.pet.FriendTrip, 0);
+  EXPECT_EQ(g.pet.Whereabouts, kHome);
+}
+
 TEST(Exchange, RegisterEachOtherAndRefuseWhatDoesNotFit) {
   Install a("a", "もふ"), b("b", "ﾀﾛｳ");
   Register(a, 0, b.UserPassword());
