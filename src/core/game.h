@@ -122,6 +122,11 @@ class Game {
 
   std::vector<uint8_t> EncodeCurrent() const;
 
+  // Keeps the pet on disk now, quietly, as the periodic save does: called at
+  // the moments a crash or a kill must not undo (a new name, a trip begun or
+  // ended, the address book changed). A failure is told once.
+  virtual void AutoSave() = 0;
+
  protected:
   // Keeps a new window for the whole run; windows are made in display order.
   template <class W>

@@ -81,6 +81,7 @@ void TAdrbook::Register(int slot) {
   SlotTrips(g_, slot) = 1;
   SlotMismatch(g_, slot) = 0;
   SetRegistered(slot, true);
+  g_.AutoSave();
 }
 
 void TAdrbook::Erase(int slot) {
@@ -90,6 +91,7 @@ void TAdrbook::Erase(int slot) {
   g_.AddressSlots[slot] = {};
   SetCaption(N("FName", slot), kEmptySlot);
   SetRegistered(slot, false);
+  g_.AutoSave();
 }
 
 void TAdrbook::Visit(int slot) {

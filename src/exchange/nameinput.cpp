@@ -95,6 +95,7 @@ void TNameInput::AcceptName() {
   g_.ShowForm(*g_.form1);
   SayCode(g_, 170);
   Timer1Timer(g_);
+  g_.AutoSave();
 }
 
 }  // namespace mofu

@@ -30,11 +30,11 @@ class Program : public Game, public DesktopEvents {
   TForm1& Main() const { return *main_; }
 
   // Life cycle.
-  void FirstShow();       // the main window's first show
-  bool MainCloseQuery();  // the guarded close
-  bool SavePetFile();     // the confirmed save; false when the file could not be written
-  bool QuietSave();       // periodic / session-end save that changes nothing else
-  void AutoSave();        // the periodic save; a failure is told once, until a save works again
+  void FirstShow();          // the main window's first show
+  bool MainCloseQuery();     // the guarded close
+  bool SavePetFile();        // the confirmed save; false when the file could not be written
+  bool QuietSave();          // periodic / session-end save that changes nothing else
+  void AutoSave() override;  // the periodic save; a failure is told once, until a save works again
   // A log-out, shutdown or kill: the quiet save, then the end, asking nothing
   // (a pet still without a name is not saved).
   void EndFromOutside();

@@ -58,6 +58,8 @@ void Leave(Game& g) {
   p.FriendTrip = slot + 1;
   p.Whereabouts = kOuting;
   ShowTripMenus(g, true);
+  // The friend may have the password before this window is closed.
+  g.AutoSave();
   g.passWord->Open(TInputPassWord::kShowOuting);
   p.QuestionOpen = false;
   SayCode(g, 87);
@@ -73,6 +75,46 @@ void CalledOff(Game& g) {
   ShowTripMenus(g, false);
   p.Whereabouts = kHome;
   p.FriendTrip = 0;
+  g.AutoSave();
+}
+
+// 176: what the pet brought home, or how the contest went.
+void TellTripResult(Game& g) {
+  Pet& p = g.pet;
+  Form& f = *g.form1;
+  BlankNotices(g);
+  const ReturnFields& r = g.passWord->tripResult;
+  std::string text;
+  if (p.KurabeFlags & 0x40) {
+    if (r.ItemCode >= 1 && r.ItemCode <= 3) {
+      const Gift& gift = kGifts[r.ItemCode - 1];
+      g.PlaySe(kSeParamUp);
+      p.Items |= gift.bit;
+      if (gift.picture)
+        f.Show(gift.picture);
+      else
+        ShowForecast(g);
+      g.PushDiary(gift.diary);
+      ShowNotice(g, Notice::Up, gift.notice);
+      p.Expression = kFaceHappy;
+      Say(g, std::string("ねえねえ！\n") + gift.name + "をもらったよ！うれしい～！");
+      return;
+    }
+    text = "いいアイテムは持ってなかったみたい。\n";
+  }
+  int category = p.KurabeFlags & 15;
+  text += std::string(category < kCategories ? kKurabe[category].contest : "") + "はぼく";
+  if (r.Result == 1) {
+    text += "のかちだったよ！";
+    ChangeParam(g, kParamNakayoshi, 1);
+  } else if (r.Result == 0) {
+    text += "のまけだったよ。\nム～。";
+    p.Expression = kFaceAngry;
+    ChangeParam(g, kParamNakayoshi, -8);
+  } else {
+    text += "と同じだったよ。";
+  }
+  Say(g, text);
 }
 
 }  // namespace
@@ -151,7 +193,6 @@ void TripGroup(Game& g, int code) {
 
 void TripHome(Game& g, int code) {
   Pet& p = g.pet;
-  Form& f = *g.form1;
   if (code == 175) {
     g.PushDiary(58);
     ShowWorkButton(g, false);
@@ -172,42 +213,14 @@ void TripHome(Game& g, int code) {
     ShowTripMenus(g, false);
     p.Whereabouts = kHome;
     p.FriendTrip = -1;
+    // The friend's password is used up: the pet must not be away again after a crash.
+    g.AutoSave();
     return;
   }
   if (code != 176) return;
-  BlankNotices(g);
-  const ReturnFields& r = g.passWord->tripResult;
-  std::string text;
-  if (p.KurabeFlags & 0x40) {
-    if (r.ItemCode >= 1 && r.ItemCode <= 3) {
-      const Gift& gift = kGifts[r.ItemCode - 1];
-      g.PlaySe(kSeParamUp);
-      p.Items |= gift.bit;
-      if (gift.picture)
-        f.Show(gift.picture);
-      else
-        ShowForecast(g);
-      g.PushDiary(gift.diary);
-      ShowNotice(g, Notice::Up, gift.notice);
-      p.Expression = kFaceHappy;
-      Say(g, std::string("ねえねえ！\n") + gift.name + "をもらったよ！うれしい～！");
-      return;
-    }
-    text = "いいアイテムは持ってなかったみたい。\n";
-  }
-  int category = p.KurabeFlags & 15;
-  text += std::string(category < kCategories ? kKurabe[category].contest : "") + "はぼく";
-  if (r.Result == 1) {
-    text += "のかちだったよ！";
-    ChangeParam(g, kParamNakayoshi, 1);
-  } else if (r.Result == 0) {
-    text += "のまけだったよ。\nム～。";
-    p.Expression = kFaceAngry;
-    ChangeParam(g, kParamNakayoshi, -8);
-  } else {
-    text += "と同じだったよ。";
-  }
-  Say(g, text);
+  TellTripResult(g);
+  // What the friend gave or the contest brought is kept at once, like the return itself.
+  g.AutoSave();
 }
 
 void ShowTripMenus(Game& g, bool away) {

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "core/game.h"
 #include "core/sjis.h"
@@ -573,6 +575,192 @@ TEST(Exchange, MenusRefuseWhileThePetCannotGo) {
   g.form1->Click("NoCheck");
   EXPECT_EQ(g.pet.FriendTrip, 0);
   EXPECT_EQ(g.pet.TripToday, 0);
+}
+
+// The program killed right after a step that cannot be taken back: a restart
+// from what was on disk at that moment finds the step done.
+struct Restart {
+  std::filesystem::path dir;
+  FakePlatform fp;
+  std::unique_ptr<Program> game;
+
+  explicit Restart(const std::vector<uint8_t>& onDisk) {
+    dir = std::filesystem::temp_directory_path() /
+          (std::string("mofu-exchange-restart-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(WriteAtomically(dir / kSaveName, onDisk));
+    fp.At(2026, 12, 9, 15, 40);
+    game = std::make_unique<Program>(fp, dir);
+    Program& g = *game;
+    fp.DrawingAlways(0, [&] {
+      g.FirstShow();
+      for (int i = 0; i < 4 && g.pet.StartupState != kStartRunning; ++i) Timer1Timer(g);
+    });
+  }
+  ~Restart() { std::filesystem::remove_all(dir); }
+};
+
+std::optional<std::vector<uint8_t>> OnDisk(Install& a) { return ReadBytes(a.dir / kSaveName); }
+
+// The friend's おかえり password for the trip under way: the comparison won, `itemCode` given.
+std::string ReturnFor(const Game& g, int itemCode) {
+  VisitRecord r;
+  r.ShiftLetter = g.pet.NameCode[1];
+  r.CategoryWord = g.pet.KurabeFlags;
+  r.Result = 1;
+  r.ItemCode = itemCode;
+  return MakeReturnPassword(r);
+}
+
+TEST(Exchange, AKillRightAfterAStepThatCannotBeUndoneLosesNothing) {
+  struct Case {
+    const char* step;
+    bool away;  // starts with the pet on a trip from slot 1, asked for a present
+    // Plays the step on a; returns the save file as it is at the moment of the kill.
+    std::function<std::optional<std::vector<uint8_t>>(Install& a, Install& b)> until;
+    std::function<void(Restart& r, Install& a)> found;
+  };
+  const Case cases[] = {
+      {"a new pet named", false, [](Install& a, Install&) { return OnDisk(a); },
+       [](Restart& r, Install& a) {
+         EXPECT_EQ(r.game->pet.UserName, "もふ");
+         EXPECT_EQ(r.game->pet.NameCode, a.g().pet.NameCode);
+         EXPECT_EQ(r.game->pet.StartupState, kStartRunning);
+         for (const auto& name : r.fp.shown) EXPECT_NE(name, "TEventWin");
+       }},
+      {"a friend registered", false,
+       [](Install& a, Install& b) {
+         Register(a, 1, b.UserPassword());
+         return OnDisk(a);
+       },
+       [](Restart& r, Install&) {
+         Program& g = *r.game;
+         EXPECT_EQ(SlotName(g.AddressSlots[1]), *ToSjis("ﾀﾛｳ"));
+         EXPECT_EQ(g.pet.SlotTrips2, 1);
+         g.ShowForm(*g.adrbook);
+         EXPECT_EQ(g.adrbook->Text("FName2"), "ﾀﾛｳ");
+         EXPECT_TRUE(g.adrbook->IsVisible("AsobiButton2"));
+       }},
+      {"a friend deleted", false,
+       [](Install& a, Install& b) {
+         Register(a, 0, b.UserPassword());
+         a.fp.answers = {MsgResult::Yes};
+         a.g().adrbook->Click("ElaseButton1");
+         return OnDisk(a);
+       },
+       [](Restart& r, Install&) {
+         EXPECT_EQ(r.game->AddressSlots[0], FriendPassword{});
+         EXPECT_EQ(r.game->pet.SlotTrips1, 0);
+       }},
+      {"gone on a trip, the おでかけ password still shown", false,
+       [](Install& a, Install& b) {
+         Register(a, 0, b.UserPassword());
+         Game& g = a.g();
+         g.ShowForm(*g.adrbook);
+         g.adrbook->Click("AsobiButton1");
+         g.form1->Click("YesCheck");
+         g.form1->Click("NoCheck");
+         g.form1->Click("Button3");
+         std::optional<std::vector<uint8_t>> seen;
+         a.fp.onModal["TInputPassWord"] = [&](Form&) {
+           g.passWord->Click("Button1");  // copied for the friend: now he must stay gone
+           seen = OnDisk(a);
+           g.passWord->Click("Button3");
+         };
+         g.form1->Click("YesCheck");
+         EXPECT_EQ(g.pet.FriendTrip, 1);
+         return seen;
+       },
+       [](Restart& r, Install& a) {
+         Program& g = *r.game;
+         EXPECT_EQ(g.pet.FriendTrip, 1);
+         EXPECT_EQ(g.pet.Whereabouts, kOuting);
+         EXPECT_EQ(g.pet.SlotTrips1, 2);
+         EXPECT_TRUE(g.form1->IsVisible("PassMenu"));
+         EXPECT_EQ(OwnOutingPassword(g), a.fp.clipboard);
+         // The friend's answer still brings him home.
+         r.fp.clipboard = ReturnFor(g, 0);
+         r.fp.onModal["TInputPassWord"] = [&](Form&) { g.passWord->Click("Button1"); };
+         g.form1->Click("OmukaeMenu");
+         EXPECT_EQ(g.form1->Text("Label3"), "ただいま！\nﾀﾛｳさんとはうまくいきそうだよ。");
+       }},
+      {"home again with the おかえり password", true,
+       [](Install& a, Install&) {
+         Game& g = a.g();
+         a.PasteInto([&] { g.form1->Click("OmukaeMenu"); }, ReturnFor(g, 0));
+         EXPECT_TRUE(g.form1->IsVisible("MesNextButton"));
+         return OnDisk(a);
+       },
+       [](Restart& r, Install&) {
+         EXPECT_EQ(r.game->pet.FriendTrip, 0);
+         EXPECT_EQ(r.game->pet.Whereabouts, kHome);
+         EXPECT_TRUE(r.game->form1->IsVisible("AddressMenu"));
+         EXPECT_FALSE(r.game->form1->IsVisible("PassMenu"));
+       }},
+      {"the present told", true,
+       [](Install& a, Install&) {
+         Game& g = a.g();
+         a.PasteInto([&] { g.form1->Click("OmukaeMenu"); }, ReturnFor(g, 2));
+         g.form1->Click("MesNextButton");
+         EXPECT_TRUE(g.pet.Items & kItemCrystal);
+         return OnDisk(a);
+       },
+       [](Restart& r, Install&) {
+         EXPECT_TRUE(r.game->pet.Items & kItemCrystal);
+         EXPECT_TRUE(r.game->form1->IsVisible("ImageItem4"));
+       }},
+      {"back without finding the house", true,
+       [](Install& a, Install&) {
+         Game& g = a.g();
+         a.PasteInto([&] { g.form1->Click("OmukaeMenu"); }, OwnOutingPassword(g));
+         return OnDisk(a);
+       },
+       [](Restart& r, Install&) {
+         EXPECT_EQ(r.game->pet.FriendTrip, 0);
+         EXPECT_EQ(r.game->pet.Whereabouts, kHome);
+         EXPECT_EQ(r.game->pet.SlotTrips1, 1);
+         EXPECT_TRUE(r.game->form1->IsVisible("AddressMenu"));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    Install a("a", "もふ"), b("b", "ﾀﾛｳ");
+    if (c.away) {
+      Register(a, 0, b.UserPassword());
+      SendPet(a, true, "GoButton1");
+    }
+    auto onDisk = c.until(a, b);
+    if (!onDisk) {
+      ADD_FAILURE() << "nothing on disk";
+      continue;
+    }
+    Restart r(*onDisk);
+    c.found(r, a);
+  }
+}
+
+// Those saves are the periodic one: a folder that takes no file is told once,
+// and the pet goes on in memory with his day running.
+TEST(Exchange, AStepSavedIntoAFolderThatTakesNoFileIsToldOnce) {
+  Install a("a", "もふ"), b("b", "ﾀﾛｳ");
+  Game& g = a.g();
+  std::filesystem::remove_all(a.dir);
+  Register(a, 0, b.UserPassword());
+  a.fp.answers = {MsgResult::Yes};
+  g.adrbook->Click("ElaseButton1");
+  Register(a, 1, b.UserPassword());
+  std::vector<std::string> boxes;
+  for (const auto& box : a.fp.boxes) boxes.push_back(box.text);
+  EXPECT_EQ(boxes, (std::vector<std::string>{kCannotSave, "「ﾀﾛｳ」を削除します\nよろしいですか？"}));
+  EXPECT_EQ(SlotName(g.AddressSlots[1]), *ToSjis("ﾀﾛｳ"));
+  EXPECT_TRUE(g.form1->TimerEnabled("Timer1"));
+  std::filesystem::create_directories(a.dir);
+  a.fp.answers = {MsgResult::Yes};
+  g.adrbook->Click("ElaseButton2");
+  auto bytes = ReadBytes(a.dir / kSaveName);
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(DecodeSave(*bytes).Contents.Slots[1], FriendPassword{});
 }
 
 }  // namespace

@@ -151,6 +151,8 @@ TEST(CloseQuery, RefusalsInOrderThenConfirmationSaves) {
   Program g(fp, dir.path);
   ScriptFirstStart(fp, g, "a");
   RunStartup(fp, g);
+  // The name was kept at once; a refused close must write nothing more.
+  ASSERT_TRUE(std::filesystem::remove(dir.path / "Mofuppi.sav"));
   g.form1->Hide("MesNextButton");
   struct Case {
     std::function<void(Game&)> set;
