@@ -124,6 +124,9 @@ class Form {
   bool MinimizeBox = false;
   bool StaysOffTop = false;  // never joins the top-most layer
   bool Modal = false;        // currently shown modally
+  // The button Enter in an edit box presses, as in a dialog, while it is shown
+  // and enabled; none when empty.
+  std::string DefaultButton;
   unsigned Rev() const { return rev_; }
   // Where a wrong component or timer name is reported; the form then works on
   // a scratch component. Without a platform a wrong name throws.

@@ -45,6 +45,7 @@ TNameInput::TNameInput(Game& g) : Form("TNameInput", "なまえにゅうりょ�
   AddLabel("Label2", 8, 26, "（半角文字で16文字、全角文字で 8文字までです）");
   AddEdit("Edit1", 8, 46, 200, 22);
   AddButton("Button1", 220, 45, 72, 24, "OK");
+  DefaultButton = "Button1";
   AddLabel("Label3", 8, 76,
            "登録した名前はパスワードでも表示されます。\nこのパスワードは「ヘルプ」内の「個人情報」で\n"
            "いつでも参照することができます。\n\n（パスワードは「アドレス帳」で使用します）");

@@ -32,6 +32,8 @@ TInputPassWord::TInputPassWord(Game& g) : Form("TInputPassWord", "パスワー�
   AddButton("Button1", 8, 102, 232, 26, "クリップボードからパスワードをコピー");
   AddButton("Button2", 248, 102, 60, 26, "OK");
   AddButton("Button3", 312, 102, 60, 26, "キャンセル");
+  // Only the entry modes show it: a shown password is not confirmed by Enter.
+  DefaultButton = "Button2";
 }
 
 bool TInputPassWord::Open(int m, int s) {

@@ -282,6 +282,7 @@ void FormWidget::Build() {
       case Kind::Button: {
         auto* b = new QPushButton(ParentFor(c));
         b->setFocusPolicy(Qt::TabFocus);
+        b->setDefault(name == form_.DefaultButton);
         connect(b, &QPushButton::clicked, this, [this, name] {
           form_.Click(name);
           Done();
@@ -312,6 +313,7 @@ void FormWidget::Build() {
           if (kept != e->text()) e->setText(kept);
           Done();
         });
+        connect(e, &QLineEdit::returnPressed, this, [this] { PressDefaultButton(); });
         it.widget = e;
         break;
       }
@@ -528,6 +530,15 @@ void FormWidget::Sync() {
     if (comps[i].Rev != items_[i].rev) SyncItem(i);
   SyncWindow();
   SyncTimers();
+}
+
+void FormWidget::PressDefaultButton() {
+  const std::string& name = form_.DefaultButton;
+  if (name.empty() || !form_.Has(name)) return;
+  const Component& c = form_.C(name);
+  if (!c.Visible || !c.Enabled) return;
+  form_.Click(name);
+  Done();
 }
 
 void FormWidget::closeEvent(QCloseEvent* e) {

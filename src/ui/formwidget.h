@@ -77,6 +77,8 @@ class FormWidget : public QWidget {
   QFont FittedFont(const Component& c, const QWidget* w) const;
 
   void Done() const;
+  // Enter in an edit box: the window's confirming button, as a user presses it.
+  void PressDefaultButton();
 
   Form& form_;
   int scale_;

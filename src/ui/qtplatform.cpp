@@ -73,6 +73,8 @@ void QtPlatform::Attach(const std::vector<Form*>& windows) {
 }
 
 bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::WindowActivate)
+    if (auto* w = qobject_cast<FormWidget*>(watched)) lastActive_ = w;
   // The session manager's end arrives as a quit that would close every
   // window, and the pet's window would ask first; it must end without a word.
   if (watched == qApp && event->type() == QEvent::Quit && !quitRequested && events) events->SessionEnding();
@@ -80,6 +82,17 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
 }
 
 FormWidget* QtPlatform::MainWidget() const { return main_ ? widgets_.value(main_) : nullptr; }
+
+QWidget* QtPlatform::UsersWindow() const {
+  // The desktop raises a message box's owner with it: owned by the pet's
+  // window, the box would bury the window the user is typing in.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) return modal;
+  if (auto* active = qobject_cast<FormWidget*>(QApplication::activeWindow()); active && active->isVisible())
+    return active;
+  if (lastActive_ && lastActive_->isVisible()) return lastActive_;
+  FormWidget* main = MainWidget();
+  return main && main->isVisible() ? main : nullptr;
+}
 
 void QtPlatform::SetUpTray() {
   if (tray_) return;
@@ -161,8 +174,7 @@ MsgResult QtPlatform::MessageBox(const std::string& text, const std::string& cap
   if (quitRequested) return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
   SyncAll();
   FormWidget* main = MainWidget();
-  QWidget* parent = main && main->isVisible() ? main : nullptr;
-  QMessageBox box(parent);
+  QMessageBox box(UsersWindow());
   box.setWindowTitle(Q(caption));
   box.setText(Q(text));
   QFont f = PetFont(12 * scale_);

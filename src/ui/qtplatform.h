@@ -83,6 +83,10 @@ class QtPlatform : public QObject, public Platform {
  private:
   void SetUpTray();
   FormWidget* MainWidget() const;
+  // The window a message box belongs to: the one the user was working in
+  // (a modal one first), else the pet's window when it is shown.
+  QWidget* UsersWindow() const;
+  QPointer<FormWidget> lastActive_;
   const Form* main_ = nullptr;
   ShellHooks hooks_;
   // The widget of a form, built the first time it is asked for.
