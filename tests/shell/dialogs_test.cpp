@@ -118,8 +118,8 @@ TEST(Dialogs, AMessageBoxBelongsToTheWindowTheUserWasIn) {
          d.Show(*d.game->nameInput);
          return *d.game->nameInput;
        },
-       [](Desk& d) { QTest::mouseClick(d.W(*d.game->nameInput).ComponentWidget("Button1"), Qt::LeftButton); },
-       "OK", "名前を入力してください"},
+       [](Desk& d) { QTest::mouseClick(d.W(*d.game->nameInput).ComponentWidget("Button1"), Qt::LeftButton); }, "OK",
+       "名前を入力してください"},
       {"address book, the help in front",
        [](Desk& d) -> Form& {
          d.Show(*d.game->adrbook);
@@ -176,9 +176,9 @@ TEST(Dialogs, ABoxOverThePasswordWindowIsItsOwnNotThePetsWindows) {
 TEST(Dialogs, EnterInTheEditBoxPressesTheConfirmingButtonWhereThereIsOne) {
   struct Case {
     const char* what;
-    int mode;          // the password window's, or -1 for the name entry
+    int mode;  // the password window's, or -1 for the name entry
     const char* typed;
-    const char* box;   // what pressing the button says; nullptr: nothing
+    const char* box;  // what pressing the button says; nullptr: nothing
     bool staysOpen;
   };
   const Case cases[] = {
