@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <utility>
 
 #include "ui/assets.h"
@@ -503,11 +504,31 @@ void FormWidget::SyncItem(size_t i) {
   w->setVisible(c.Visible);
 }
 
+QMargins FormWidget::desktopFrame;
+
+QMargins FormWidget::OwnFrame() const {
+  const QWindow* window = windowHandle();
+  return window ? window->frameMargins() : QMargins();
+}
+
 void FormWidget::SyncWindow() {
   setWindowTitle(Q(form_.Caption()));
   setFixedSize(sizeHint());
-  if (pos() != QPoint(form_.Left(), form_.Top()) && !isVisible()) move(form_.Left(), form_.Top());
-  if (isVisible() && pos() != QPoint(form_.Left(), form_.Top())) move(form_.Left(), form_.Top());
+  Place();
+}
+
+void FormWidget::Place() {
+  const QPoint at(form_.Left(), form_.Top());
+  // A window not made yet is placed by its frame when it shows. One shown, or
+  // shown before, whose frame Qt does not know (yet, or again) would get its
+  // inside where the frame goes: it is placed by its inside.
+  const bool made = testAttribute(Qt::WA_WState_Created);
+  if (made && OwnFrame().isNull() && !desktopFrame.isNull()) {
+    const QPoint inside = at + QPoint(desktopFrame.left(), desktopFrame.top());
+    if (geometry().topLeft() != inside) setGeometry(QRect(inside, size()));
+  } else if (pos() != at) {
+    move(at);
+  }
 }
 
 void FormWidget::SyncTimers() {
@@ -568,7 +589,10 @@ void FormWidget::changeEvent(QEvent* e) {
 
 void FormWidget::moveEvent(QMoveEvent* e) {
   QWidget::moveEvent(e);
-  if (isVisible()) form_.SetPosition(x(), y());
+  const QMargins frame = OwnFrame();
+  if (!frame.isNull()) desktopFrame = frame;
+  // Until the desktop has framed it, its place is still the one it was given.
+  if (isVisible() && (!frame.isNull() || desktopFrame.isNull())) form_.SetPosition(x(), y());
 }
 
 void FormWidget::paintEvent(QPaintEvent* e) {

@@ -3,6 +3,7 @@
 // multiplied by an integer display scale. Only what changed is redrawn.
 #include <QEventLoop>
 #include <QHash>
+#include <QMargins>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -33,6 +34,8 @@ class FormWidget : public QWidget {
 
   // Brings widgets in line with the model; cheap when nothing changed.
   void Sync();
+  // Puts the window where the model has its frame.
+  void Place();
   // The widget drawing a component (for tests and the gallery).
   QWidget* ComponentWidget(const std::string& name) const;
   QAction* MenuAction(const std::string& name) const;
@@ -44,6 +47,12 @@ class FormWidget : public QWidget {
   // each as "name: \"text\" needs W x H px, has W x H px".
   QStringList TextsThatDoNotFit() const;
   void SetPopupEnabled(bool on) { popupOnRightClick_ = on; }
+
+  // The frame the desktop draws around its windows, as last seen on one (none
+  // until then, and none on a desktop without frames). The model's places are
+  // those of the frames; a window whose own frame is not known yet is placed by
+  // its inside with this one.
+  static QMargins desktopFrame;
 
   QEventLoop* modalLoop = nullptr;
   bool closingForReal = false;
@@ -66,6 +75,7 @@ class FormWidget : public QWidget {
   void Build();
   void SyncItem(size_t i);
   void SyncWindow();
+  QMargins OwnFrame() const;  // the desktop's frame around this window, when known
   void SyncTimers();
   QWidget* ParentFor(const Component& c);
   QRect Geometry(const Component& c) const;

@@ -214,7 +214,7 @@ void QtPlatform::ShowForm(Form& form) {
   FormWidget* w = Widget(form);
   if (!w) return;
   w->Sync();
-  w->move(form.Left(), form.Top());
+  w->Place();
   // Shown again as it was drawn, not left minimised by an earlier hand.
   if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
   w->show();
