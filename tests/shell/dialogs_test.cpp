@@ -17,6 +17,7 @@
 #include "exchange/nameinput.h"
 #include "exchange/passwordwin.h"
 #include "program/program.h"
+#include "saved_pet.h"
 #include "state/namecode.h"
 #include "ui/formwidget.h"
 #include "ui/qtplatform.h"
@@ -25,30 +26,14 @@ namespace mofu {
 namespace {
 
 // A saved pet with friend "a" in the address book's first slot.
-struct Desk {
-  QTemporaryDir dir;
-  QtPlatform plat{1};
-  std::unique_ptr<Program> game;
-
-  Desk() {
-    plat.fixedClock = ClockFields{0, 15, 14, 16, 11, 126, 3};
-    {
-      QtPlatform seedPlat(1);
-      seedPlat.fixedClock = plat.fixedClock;
-      Program seed(seedPlat, dir.path().toStdString());
-      seed.InitNewPet();
-      seed.pet.NameCode = MakeNameCode("b", [] { return 1; });
-      seed.AddressSlots[0][0] = 'a';
-      seed.AddressSlots[0][63] = 3;
-      seed.pet.SlotTrips1 = 1;
-      seed.form1->SetPosition(10, 10);
-      WriteSaveFile(dir.path().toStdString(), seed.EncodeCurrent());
-    }
-    game = std::make_unique<Program>(plat, dir.path().toStdString());
-    plat.Attach(game->Forms());
-    game->FirstShow();
-    plat.SyncAll();
-  }
+struct Desk : SavedPetDesktop {
+  Desk()
+      : SavedPetDesktop([](Program& seed) {
+          seed.pet.NameCode = MakeNameCode("b", [] { return 1; });
+          seed.AddressSlots[0][0] = 'a';
+          seed.AddressSlots[0][63] = 3;
+          seed.pet.SlotTrips1 = 1;
+        }) {}
   FormWidget& W(Form& f) { return *plat.WidgetFor(f); }
   void Show(Form& f) {
     game->ShowForm(f);

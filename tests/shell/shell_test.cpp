@@ -26,6 +26,7 @@
 #include "program/program.h"
 #include "program/tform1.h"
 #include "program/tform2.h"
+#include "saved_pet.h"
 #include "sim/calendar.h"
 #include "sim/tick.h"
 #include "state/namecode.h"
@@ -39,29 +40,12 @@
 namespace mofu {
 namespace {
 
-struct Shell {
-  QTemporaryDir dir;
-  QtPlatform plat{1};
-  std::unique_ptr<Program> game;
-
-  Shell() {
-    plat.fixedClock = ClockFields{0, 15, 14, 16, 11, 126, 3};
-    {
-      // A saved pet, so the start goes straight to the main window.
-      QtPlatform seedPlat(1);
-      seedPlat.fixedClock = plat.fixedClock;
-      Program seed(seedPlat, dir.path().toStdString());
-      seed.InitNewPet();
-      seed.pet.NameCode = MakeNameCode("a", [] { return 1; });
-      seed.pet.Nakayoshi = 64;
-      seed.form1->SetPosition(10, 10);
-      WriteSaveFile(dir.path().toStdString(), seed.EncodeCurrent());
-    }
-    game = std::make_unique<Program>(plat, dir.path().toStdString());
-    plat.Attach(game->Forms());
-    game->FirstShow();
-    plat.SyncAll();
-  }
+struct Shell : SavedPetDesktop {
+  Shell()
+      : SavedPetDesktop([](Program& seed) {
+          seed.pet.NameCode = MakeNameCode("a", [] { return 1; });
+          seed.pet.Nakayoshi = 64;
+        }) {}
   FormWidget& Main() { return *plat.WidgetFor(*game->form1); }
 };
 

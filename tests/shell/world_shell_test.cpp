@@ -9,6 +9,7 @@
 
 #include "core/game.h"
 #include "program/program.h"
+#include "saved_pet.h"
 #include "sim/calendar.h"
 #include "sim/tick.h"
 #include "state/diary.h"
@@ -24,36 +25,20 @@ namespace mofu {
 namespace {
 
 // A saved pet with both diaries, the medal and three days in his diary.
-struct WorldShell {
-  QTemporaryDir dir;
-  QtPlatform plat{1};
-  std::unique_ptr<Program> game;
-
-  WorldShell() {
-    plat.fixedClock = ClockFields{0, 15, 14, 16, 11, 126, 3};
-    {
-      QtPlatform seedPlat(1);
-      seedPlat.fixedClock = plat.fixedClock;
-      Program seed(seedPlat, dir.path().toStdString());
-      seed.InitNewPet();
-      seed.pet.NameCode = MakeNameCode("a", [] { return 1; });
-      seed.pet.Items = kItemMofuDiary | kItemFriendDiary | kItemMedal;
-      seed.pet.DaysSinceStart = 3;
-      Pet& p = seed.pet;
-      p.DiaryLog.fill(0xFF);
-      p.DiaryLength = p.DiaryToday = 0;
-      for (int day = 14; day <= 16; ++day) {
-        p.DiaryToday = 0;
-        PushDiaryAt(p, DiaryStamp{126, 11, day, (day + 1) % 7, 0, 8, day}, 47);
-      }
-      seed.form1->SetPosition(10, 10);
-      WriteSaveFile(dir.path().toStdString(), seed.EncodeCurrent());
-    }
-    game = std::make_unique<Program>(plat, dir.path().toStdString());
-    plat.Attach(game->Forms());
-    game->FirstShow();
-    plat.SyncAll();
-  }
+struct WorldShell : SavedPetDesktop {
+  WorldShell()
+      : SavedPetDesktop([](Program& seed) {
+          seed.pet.NameCode = MakeNameCode("a", [] { return 1; });
+          seed.pet.Items = kItemMofuDiary | kItemFriendDiary | kItemMedal;
+          seed.pet.DaysSinceStart = 3;
+          Pet& p = seed.pet;
+          p.DiaryLog.fill(0xFF);
+          p.DiaryLength = p.DiaryToday = 0;
+          for (int day = 14; day <= 16; ++day) {
+            p.DiaryToday = 0;
+            PushDiaryAt(p, DiaryStamp{126, 11, day, (day + 1) % 7, 0, 8, day}, 47);
+          }
+        }) {}
   FormWidget& Widget(Form& f) { return *plat.WidgetFor(f); }
   void ClickItem(const char* name) {
     QWidget* item = Widget(*game->form1).ComponentWidget(name);
