@@ -123,6 +123,16 @@ class ClickLabel : public QLabel {
   bool tookRightPress_ = false;
 };
 
+// The style leaves room for a check mark of a fixed size; drawn larger it
+// would crowd the longest item into "…".
+void KeepRoomForItems(QMenu* m) {
+  const QFontMetrics fm(m->font());
+  int widest = 0;
+  for (const QAction* a : m->actions())
+    if (a->isVisible()) widest = qMax(widest, fm.horizontalAdvance(a->text()));
+  m->setMinimumWidth(widest + 3 * fm.height());
+}
+
 QColor Rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
 }  // namespace
@@ -341,16 +351,10 @@ void FormWidget::Build() {
       byName_.insert(Q(name), it.widget);
     }
   }
-  // The style leaves room for a check mark of a fixed size; drawn larger it
-  // would crowd the longest item into "…".
+  // Measured as a menu opens, not at start.
   QList<QMenu*> allMenus = menus_.values();
   allMenus << popup_;
-  for (QMenu* m : allMenus) {
-    const QFontMetrics fm(m->font());
-    int widest = 0;
-    for (const QAction* a : m->actions()) widest = qMax(widest, fm.horizontalAdvance(a->text()));
-    m->setMinimumWidth(widest + 3 * fm.height());
-  }
+  for (QMenu* m : allMenus) connect(m, &QMenu::aboutToShow, m, [m] { KeepRoomForItems(m); });
   for (const Timer& t : form_.Timers()) {
     auto* qt = new QTimer(this);
     qt->setObjectName(Q(t.Name));
@@ -370,6 +374,7 @@ QPixmap FormWidget::GrabWithMenuOpen(const std::string& name) {
   const QPixmap window = grab();
   QMenu* menu = menus_.value(Q(name));
   if (!menu || !menuBar_) return window;
+  KeepRoomForItems(menu);
   menu->ensurePolished();
   menu->adjustSize();
   const QPixmap drop = menu->grab();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -105,9 +106,10 @@ TEST(TextFit, EveryMenuItemShowsItsWholeTextAtEveryDisplaySize) {
       SCOPED_TRACE(std::string(name) + " at " + std::to_string(scale) + "x");
       QMenu* menu = w.MenuAction(name)->menu();
       ASSERT_NE(menu, nullptr);
-      menu->ensurePolished();
-      menu->adjustSize();
+      menu->popup(QPoint(0, 0));
+      QApplication::processEvents();
       const QImage asOpened = menu->grab().toImage();
+      menu->hide();
       const int was = menu->minimumWidth();
       menu->setMinimumWidth(asOpened.width() + 200);
       menu->adjustSize();
