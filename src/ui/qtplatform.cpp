@@ -444,13 +444,11 @@ void QtPlatform::RebuildWindows() {
     FormWidget* w = Widget(*f);
     w->adjustSize();
     // A window grown past the screen's edge comes back inside it, frame and all.
-    // Placed by its inside: a new window's frame is not known before it shows,
-    // and placing its frame would drift it by the caption at every switch.
     const QPoint at(f->Left(), f->Top());
     const QRect room = screen ? screen->availableGeometry() : QRect(at, w->size().grownBy(frame));
     const QPoint inside = InsideKeptOnScreen(at, w->size(), frame, room);
     f->SetPosition(inside.x() - frame.left(), inside.y() - frame.top());
-    w->setGeometry(QRect(inside, w->size()));
+    w->Place();
     w->show();
   }
   if (help_ && help_->isVisible()) {
