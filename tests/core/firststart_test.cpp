@@ -49,6 +49,18 @@ void RunStartup(FakePlatform& fp, Program& g) {
   });
 }
 
+// A named pet saved with なかよし 40, then 41: the first save is the backup.
+void SaveTwice(const std::filesystem::path& dir) {
+  FakePlatform fp;
+  Program g(fp, dir);
+  ScriptFirstStart(fp, g, "a");
+  RunStartup(fp, g);
+  g.pet.Nakayoshi = 40;
+  ASSERT_TRUE(g.QuietSave());
+  g.pet.Nakayoshi = 41;
+  ASSERT_TRUE(g.QuietSave());
+}
+
 TEST(FirstStart, StoryThenNameThenGreeting) {
   TempDir dir;
   FakePlatform fp;
@@ -237,16 +249,7 @@ TEST(Load, TripResultPendingInAQuietSaveDoesNotStallTheDay) {
 
 TEST(Load, DamagedFileFallsBackToTheBackupAndIsKept) {
   TempDir dir;
-  FakePlatform fp;
-  {
-    Program g(fp, dir.path);
-    ScriptFirstStart(fp, g, "a");
-    RunStartup(fp, g);
-    g.pet.Nakayoshi = 40;
-    ASSERT_TRUE(g.QuietSave());
-    g.pet.Nakayoshi = 41;
-    ASSERT_TRUE(g.QuietSave());  // the first save becomes the backup
-  }
+  SaveTwice(dir.path);
   auto bytes = *ReadBytes(dir.path / kSaveName);
   bytes[1024 + 4 * 27] ^= 0x40;  // Nakayoshi changed behind the checksum's back
   ASSERT_TRUE(WriteAtomically(dir.path / kSaveName, bytes));
@@ -275,16 +278,7 @@ TEST(Load, AMissingOrEmptySaveOffersTheBackupAndANewPetNeverOverwritesIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir;
-    {
-      FakePlatform fp;
-      Program g(fp, dir.path);
-      ScriptFirstStart(fp, g, "a");
-      RunStartup(fp, g);
-      g.pet.Nakayoshi = 40;
-      ASSERT_TRUE(g.QuietSave());
-      g.pet.Nakayoshi = 41;
-      ASSERT_TRUE(g.QuietSave());  // the first save becomes the backup
-    }
+    SaveTwice(dir.path);
     const auto oldPet = *ReadBytes(dir.path / kBackupName);
     std::filesystem::remove(dir.path / kSaveName);
     if (c.emptyMain) {
