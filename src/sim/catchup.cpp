@@ -243,7 +243,9 @@ void ShowPrank(Game& g) {
 
 // The pet as saved, nothing said and nothing changed: only the buttons, menus
 // and pictures are set to fit where he is.
-void ResumeAsSaved(Game& g) {
+// The button bar for where he is: the work bar at work, else away or asleep
+// no care buttons (the work button stays, and the wake button for a sleeper).
+void ShowBarForWhereHeIs(Game& g) {
   const Pet& p = g.pet;
   if (p.AtWork) {
     ShowWorkBar(g);
@@ -252,6 +254,11 @@ void ResumeAsSaved(Game& g) {
     ShowWorkButton(g, true);
     if (p.Whereabouts == kAsleep) ShowWakeButton(g, true);
   }
+}
+
+void ResumeAsSaved(Game& g) {
+  const Pet& p = g.pet;
+  ShowBarForWhereHeIs(g);
   ShowFoodChoice(g);
   if (p.AlwaysOnTop) g.ApplyTopMost();
   if (p.Impostor && p.Whereabouts == kOuting) ShowPrank(g);
@@ -275,14 +282,8 @@ void Greet(Game& g, int simDays) {
     if (p.Whereabouts == kHome) SayCode(g, simDays >= 3 ? 39 : 38);
   }
 
-  if (p.AtWork) {
-    ShowWorkBar(g);
-    SayCode(g, p.Whereabouts == kHome ? 46 : p.Whereabouts == kAsleep ? 49 : 48);
-  } else if (p.Whereabouts != kHome) {
-    HideCareBar(g);
-    ShowWorkButton(g, true);
-    if (p.Whereabouts == kAsleep) ShowWakeButton(g, true);
-  }
+  ShowBarForWhereHeIs(g);
+  if (p.AtWork) SayCode(g, p.Whereabouts == kHome ? 46 : p.Whereabouts == kAsleep ? 49 : 48);
 
   SelectFood(g, p.FoodChoice & 7);
   if (p.AlwaysOnTop) g.ApplyTopMost();
