@@ -106,6 +106,14 @@ inline std::vector<std::string> BrokenInvariants(const Game &g) {
   within("TodayVisitor", p.TodayVisitor, 1, 6);
   within("VisitorIndex", p.VisitorIndex, 0, 19);
   within("Hour", p.Hour, 0, 23);
+  // What the new day and the tick derive from the record.
+  within("BedHour", p.BedHour, 0, 23);
+  within("WakeHour", p.WakeHour, 0, 23);
+  within("RainToday", p.RainToday, 0, 1);
+  within("RainTomorrow", p.RainTomorrow, 0, 1);
+  within("StayUpLate", p.StayUpLate, 0, 23);
+  within("StayUpToggle", p.StayUpToggle, 0, 1);
+  within("Insomnia", p.Insomnia, 0, 5);
   within("Minute", p.Minute, 0, 59);
 
   // The save holds the pet: encoding what a load gives back yields the same

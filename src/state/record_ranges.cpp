@@ -69,6 +69,17 @@ void KeepInRange(Pet &p) {
   Clamp(p.JourneyStage, 0, 6);  // 6: past the last stage
   OrElse(p.Impostor, 0, 1, 0);
 
+  // Fields the new day and the tick compute from: out of range, they would
+  // carry a wild value into the bedtime, tomorrow's weather or the flower.
+  OrElse(p.RainToday, 0, 1, 0);
+  OrElse(p.RainTomorrow, 0, 1, 0);
+  Clamp(p.StayUpLate, 0, 23);
+  OrElse(p.StayUpToggle, 0, 1, 0);
+  Clamp(p.Insomnia, 0, 5);
+  Clamp(p.WitherPoints, 0, 4);
+  Clamp(p.DryDays, 0, 1);
+  Clamp(p.FlowerGrowth, 0, 3);
+
   if (p.DiaryLength < 0 || p.DiaryLength > kDiaryClosed) p.DiaryLength = DiaryEnd(p);
   Clamp(p.DiaryToday, 0, 16);
 }

@@ -92,6 +92,11 @@ const Hostile kHostile[] = {
      }},
     {"prank day mode 5", [](Pet &p) { p.Impostor = 5, p.ImpostorCount = INT_MAX; }},
     {"stay-up hours huge", [](Pet &p) { p.StayUpLate = INT_MAX, p.WakeUps = INT_MAX, p.StayUpToggle = 7; }},
+    {"stay-up hours and insomnia the lowest", [](Pet &p) { p.StayUpLate = INT_MIN, p.Insomnia = INT_MIN; }},
+    {"stay-up hours and insomnia just past a bedtime", [](Pet &p) { p.StayUpLate = -30, p.Insomnia = 6; }},
+    {"rain flags 7 and -3", [](Pet &p) { p.RainToday = 7, p.RainTomorrow = -3; }},
+    {"tomorrow's rain 2 about to fall",
+     [](Pet &p) { p.RainToday = 0, p.RainTomorrow = 2, p.WeatherHour = 12, p.WeatherMinute = 5; }},
     {"counters at their limits",
      [](Pet &p) {
        p.DayCount = INT_MAX, p.PocketMoney = INT_MAX, p.StudyToday = INT_MAX, p.ExerciseToday = INT_MAX;
