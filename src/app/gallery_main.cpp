@@ -11,6 +11,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <string>
 
 #include "app/gallery.h"
 #include "core/game.h"
@@ -151,9 +152,33 @@ int ReportMisfits(const std::string& scene, int scale, const FormWidget& w) {
   return static_cast<int>(misfits.size());
 }
 
+// Answered before Qt starts, so that they need no display and make no folder.
+int AnswerOption(const std::string& option) {
+  if (option == "--help") {
+    std::fputs("usage: mofuppi-gallery [OUTDIR [SCENE...]]\n"
+               "       mofuppi-gallery --check\n"
+               "Draws every picture (contact sheets) and every window in its representative\n"
+               "states into OUTDIR (default gallery/), only the named scenes when given.\n"
+               "Names every text that does not fit its place and then exits with 1.\n"
+               "\n"
+               "  --check    only check that every text fits, at 1x and 2x\n"
+               "  --help     show this help and exit\n"
+               "  --version  show the version and exit\n",
+               stdout);
+    return 0;
+  }
+  if (option == "--version") {
+    std::puts("mofuppi-gallery " MOFUPPI_VERSION);
+    return 0;
+  }
+  std::fprintf(stderr, "mofuppi-gallery: unknown option %s (see --help)\n", option.c_str());
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && argv[1][0] == '-' && std::string(argv[1]) != "--check") return AnswerOption(argv[1]);
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   AddAssetRoot(MOFUPPI_TREE_ASSETS);

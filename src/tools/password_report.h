@@ -5,8 +5,9 @@
 
 namespace mofu {
 
-// Writes the report (or the password window's message) to out; returns 0 when
-// the password would be taken, 1 when the window would refuse it.
+// Writes a report for every kind of password the text may be and passes the
+// checks of, and returns 0; when it passes none, writes the password window's
+// message for the kind its first letter names and returns 1.
 int ReportPassword(std::string_view text, std::string& out);
 
 }  // namespace mofu

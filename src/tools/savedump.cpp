@@ -9,15 +9,44 @@
 
 using namespace mofu;
 
+namespace {
+
+const char kUsage[] = "usage: mofuppi-save FILE\n"
+                      "       mofuppi-save --password TEXT\n";
+
+const char kHelp[] = "Prints a モフっぴ save file as text: the user's name and password, the friends\n"
+                     "of the address book, every field of the pet's record and the diary.\n"
+                     "With --password, prints what a password holds, for every kind it may be.\n"
+                     "\n"
+                     "  --password TEXT  decode a password instead of a file\n"
+                     "  --help           show this help and exit\n"
+                     "  --version        show the version and exit\n"
+                     "\n"
+                     "Exit status: 0 for a good save or a password the program would take,\n"
+                     "1 otherwise, 2 for wrong arguments.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--password") {
+  const std::string first = argc > 1 ? argv[1] : "";
+  if (argc == 2 && first == "--help") {
+    std::fputs(kUsage, stdout);
+    std::fputs(kHelp, stdout);
+    return 0;
+  }
+  if (argc == 2 && first == "--version") {
+    std::puts("mofuppi-save " MOFUPPI_VERSION);
+    return 0;
+  }
+  if (argc == 3 && first == "--password") {
     std::string report;
     int rc = ReportPassword(argv[2], report);
     std::fputs(report.c_str(), rc == 0 ? stdout : stderr);
     return rc;
   }
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: mofuppi-save FILE\n       mofuppi-save --password TEXT\n");
+  // A file whose name begins with "-" is named ./-name.
+  if (argc != 2 || first.empty() || first[0] == '-') {
+    std::fputs(kUsage, stderr);
     return 2;
   }
   auto bytes = ReadBytes(argv[1]);

@@ -20,10 +20,14 @@ void Append(std::string& s, const char* fmt, ...) {
   s += buf;
 }
 
-std::string Letters(const uint8_t* b, size_t n) {
-  std::string s;
-  for (size_t i = 0; i < n && b[i]; ++i) s.push_back(b[i] >= 32 && b[i] < 127 ? static_cast<char>(b[i]) : '?');
-  return s;
+// A friend's slot: his Shift_JIS name up to its NUL and the check value that
+// addresses passwords to him.
+std::string SlotText(const FriendPassword& slot) {
+  std::string sjis;
+  for (size_t i = 0; i < 32 && slot[i]; ++i) sjis.push_back(static_cast<char>(slot[i]));
+  if (sjis.empty()) return "(empty)";
+  const auto name = FromSjis(sjis);
+  return (name ? *name : "(not Shift_JIS)") + " (check " + std::to_string(slot[63]) + ")";
 }
 
 }  // namespace
@@ -69,7 +73,7 @@ SaveText DescribeSave(const std::vector<uint8_t>& bytes) {
   s += "[header]\n";
   Append(s, "  name      %s\n", name ? name->c_str() : "(not Shift_JIS)");
   Append(s, "  password  %s\n", NameCodeText(c.NameCode).c_str());
-  for (int i = 0; i < 3; ++i) Append(s, "  slot %d    %s\n", i + 1, Letters(c.Slots[i].data(), 64).c_str());
+  for (int i = 0; i < 3; ++i) Append(s, "  slot %d    %s\n", i + 1, SlotText(c.Slots[i]).c_str());
   s += "\n[record]\n";
   for (int n = 0; n < kFieldWords; ++n) Append(s, "  %3d %-22s %d\n", n, kWordNames[n], c.Words[n]);
   Append(s, "  252 %-22s %d\n  253 %-22s 0x%08X\n  254 %-22s %d\n  255 %-22s %d\n", "FormatMark", c.Words[252],

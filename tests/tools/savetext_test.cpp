@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/sjis.h"
 #include "state/diary.h"
 #include "state/namecode.h"
 
@@ -65,6 +66,23 @@ TEST(SaveText, GoodFileListsEverythingAndWrongFilesSayWhy) {
       {"checksum", damaged, "fails the data check (record checksum does not match)"},
   };
   for (const Case& c : cases) EXPECT_EQ(DescribeSave(c.bytes).Error, c.error) << c.what;
+}
+
+TEST(SaveText, NamesAreReadAsShiftJisWithEachFriendsCheckValue) {
+  Pet p;
+  p.NameCode = MakeNameCode(*ToSjis("モフ太"), [] { return 0; });
+  p.DiaryLog.fill(0xFF);
+  FriendSlots slots{};
+  const std::string friendName = *ToSjis("ともだちＡ");
+  std::copy(friendName.begin(), friendName.end(), slots[0].begin());
+  slots[0][63] = 19;
+  slots[2][0] = 'Q';
+  slots[2][63] = 3;
+  const std::string out = DescribeSave(EncodeSave(p, slots, {0, 0})).Out;
+  EXPECT_NE(out.find("  name      モフ太\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("  slot 1    ともだちＡ (check 19)\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("  slot 2    (empty)\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("  slot 3    Q (check 3)\n"), std::string::npos) << out;
 }
 
 }  // namespace
