@@ -97,6 +97,10 @@ class FakePlatform : public Platform {
   std::string Clipboard() override { return clipboard; }
   void ShowHelp() override { helpOpen = true; }
   void CloseHelp() override { helpOpen = false; }
+  std::map<std::string, std::string> pages;  // shipped page -> its address
+  std::vector<std::string> opened;           // addresses opened in the browser
+  std::string PageAddress(const std::string& name) override { return pages.count(name) ? pages[name] : ""; }
+  void OpenPage(const std::string& address) override { opened.push_back(address); }
   bool AutostartOn() override { return autostart; }
   bool SetAutostart(bool on) override {
     if (autostartFails) return false;

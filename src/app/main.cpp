@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   app.setApplicationName("mofuppi");
+  QGuiApplication::setDesktopFileName("io.github.mofuppi.Mofuppi");
+  if (const QString note = mofu::MissingDataNote(); !note.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(note));
   app.setQuitOnLastWindowClosed(false);
   QFont font = mofu::PetFont(12);
   app.setFont(font);
@@ -69,6 +71,7 @@ int main(int argc, char** argv) {
 
   // Files are looked up in the pet's folder first, as in the working directory.
   QDir::setCurrent(petDir);
+  mofu::RenameOldAutostartEntry(QCoreApplication::applicationFilePath());
   mofu::QtPlatform platform(mofu::ChosenDisplaySize());
   // Pictures drawn once are read back at the next start.
   if (const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation); !cache.isEmpty())

@@ -99,6 +99,10 @@ class Platform {
   virtual std::string Clipboard() = 0;
   virtual void ShowHelp() = 0;
   virtual void CloseHelp() = 0;
+  // A page that ships with the program, as the address a browser opens (it
+  // works offline); and opening an address in the user's browser.
+  virtual std::string PageAddress(const std::string& name) = 0;
+  virtual void OpenPage(const std::string& address) = 0;
 
   // The desktop's own settings, kept outside the save file: starting with the
   // session (false when the entry cannot be written) and the display size 1..3,

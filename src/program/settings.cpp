@@ -81,8 +81,10 @@ void HelpMenuClick(Game& g) { g.plat.ShowHelp(); }
 void VersionMenuClick(Game& g) { g.ShowForm(*g.form2); }
 
 void N5Click(Game& g) {
-  g.plat.MessageBox("モフっぴ秘密ページ\nhttps://mofuppi.example.jp/himitsu/", "アクセスして見てね！",
-                    MsgIcon::Information, MsgButtons::Ok);
+  // The page ships with the program, so that it opens offline.
+  const std::string address = g.plat.PageAddress("himitsu/index.html");
+  g.plat.MessageBox("モフっぴ秘密ページ\n" + address, "アクセスして見てね！", MsgIcon::Information, MsgButtons::Ok);
+  g.plat.OpenPage(address);
 }
 
 void OwariMenuClick(Game& g) { g.CloseForm(*g.form1); }

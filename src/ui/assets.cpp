@@ -41,6 +41,22 @@ QStringList AssetFolders() {
   return out;
 }
 
+QString MissingDataNote() {
+  QStringList looked;
+  for (const QString& folder : AssetFolders())
+    if (folder.endsWith("/pictures")) return {};
+  looked << QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" MOFUPPI_DATA_FROM_BIN);
+  looked << QStringLiteral(MOFUPPI_DATA_DIR);
+#ifdef MOFUPPI_SOURCE_ASSETS
+  looked << QStringLiteral(MOFUPPI_SOURCE_ASSETS);
+#endif
+  looked.removeDuplicates();
+  return QString("mofuppi: no pictures, music or sounds found in %1; every picture is drawn as its name. "
+                 "Install the program (cmake --install BUILD_FOLDER), or to run it from its build folder "
+                 "configure that build with -DMOFUPPI_SOURCE_DATA=ON.")
+      .arg(looked.join(" or "));
+}
+
 QString FindAsset(const QString& name) {
   if (QFileInfo(name).isFile()) return QFileInfo(name).absoluteFilePath();
   static const QStringList folders = AssetFolders();
@@ -212,13 +228,26 @@ PictureCache& Pictures() {
 QIcon AppIcon() {
   QIcon icon;
   for (int size : {16, 32, 48, 64, 128}) {
+    const QString path = FindAsset(QString("mofuppi-%1.png").arg(size));
+    if (path.isEmpty()) continue;
     // Read as PNG outright: guessing the format would load every image plugin.
-    QImageReader reader(FindAsset(QString("mofuppi-%1.png").arg(size)), "png");
+    QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
     if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
   }
-  if (icon.isNull()) icon = QIcon(FindAsset("mofuppi.svg"));
+  if (const QString svg = FindAsset("mofuppi.svg"); icon.isNull() && !svg.isEmpty()) icon = QIcon(svg);
+  if (icon.isNull()) {
+    // Without the data folder the tray still needs something to show.
+    QPixmap dot(32, 32);
+    dot.fill(Qt::transparent);
+    QPainter p(&dot);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(0xff, 0xc3, 0x6a));
+    p.drawEllipse(QRectF(2.5, 2.5, 27, 27));
+    p.end();
+    icon.addPixmap(dot);
+  }
   return icon;
 }
 

@@ -17,6 +17,10 @@ QStringList AssetFolders();
 void AddAssetRoot(const QString& root);
 // The full path of a file, or an empty string when there is none.
 QString FindAsset(const QString& name);
+// When no data folder holds the pictures (a build started from its folder
+// without being installed): where they were looked for and how to fix it.
+// Empty when they are there.
+QString MissingDataNote();
 
 // Pictures by name, rendered once at a size and scale and kept.
 class PictureCache {

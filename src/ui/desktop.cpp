@@ -13,7 +13,9 @@
 namespace mofu {
 
 namespace {
-const char kEntryName[] = "jp.example.mofuppi.desktop";
+const char kEntryName[] = "io.github.mofuppi.Mofuppi.desktop";
+// The entry's name before the program had its own application id.
+const char kOldEntryName[] = "jp.example.mofuppi.desktop";
 
 // Desktop entry values escape backslashes and line breaks.
 QString Escaped(QString value) { return value.replace('\\', "\\\\").replace('\n', "\\n"); }
@@ -43,15 +45,53 @@ QString PetFolder() {
   return ChoosePetFolder(QDir::currentPath(), QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 }
 
-QString AutostartEntryPath() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/autostart/" + kEntryName;
+namespace {
+QString AutostartFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/autostart/";
 }
 
-bool AutostartEntryOn() {
-  QSettings entry(AutostartEntryPath(), QSettings::IniFormat);
-  if (!QFileInfo(AutostartEntryPath()).isFile()) return false;
+// A key's value in a desktop entry, with the entry's escapes undone.
+QString EntryValue(const QString& path, const QString& key) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QString prefix = key + '=';
+  for (const QString& line : QString::fromUtf8(f.readAll()).split('\n')) {
+    if (!line.startsWith(prefix)) continue;
+    QString value;
+    for (qsizetype i = prefix.size(); i < line.size(); ++i) {
+      QChar c = line[i];
+      if (c == '\\' && i + 1 < line.size()) {
+        const QChar e = line[++i];
+        c = e == 's' ? QChar(' ') : e == 'n' ? QChar('\n') : e == 't' ? QChar('\t') : e == 'r' ? QChar('\r') : e;
+      }
+      value += c;
+    }
+    return value;
+  }
+  return {};
+}
+
+bool EntryOn(const QString& path) {
+  if (!QFileInfo(path).isFile()) return false;
   // A session manager switches an entry off by marking it hidden.
-  return entry.value("Desktop Entry/Hidden").toString() != "true";
+  return QSettings(path, QSettings::IniFormat).value("Desktop Entry/Hidden").toString() != "true";
+}
+}  // namespace
+
+QString AutostartEntryPath() { return AutostartFolder() + kEntryName; }
+
+bool AutostartEntryOn() { return EntryOn(AutostartEntryPath()); }
+
+void RenameOldAutostartEntry(const QString& program) {
+  const QString old = AutostartFolder() + kOldEntryName;
+  if (!QFileInfo::exists(old)) return;
+  // Switched on under the old name, it stays on under the new one, starting
+  // the same pet; the old file goes only once the new one is written.
+  if (EntryOn(old) && !AutostartEntryOn()) {
+    const QString folder = EntryValue(old, "Path");
+    if (!WriteAutostartEntry(true, program, folder.isEmpty() ? QDir::homePath() : folder)) return;
+  }
+  QFile::remove(old);
 }
 
 bool WriteAutostartEntry(bool on, const QString& program, const QString& petFolder) {
@@ -68,7 +108,7 @@ bool WriteAutostartEntry(bool on, const QString& program, const QString& petFold
                                "Comment[ja]=ログインしたらモフっぴを起動します\n"
                                "Exec=%1\n"
                                "Path=%2\n"
-                               "Icon=mofuppi\n"
+                               "Icon=io.github.mofuppi.Mofuppi\n"
                                "Terminal=false\n"
                                "X-GNOME-Autostart-enabled=true\n")
                            .arg(ExecValue(program), Escaped(petFolder));

@@ -22,6 +22,10 @@ bool AutostartEntryOn();
 // Writes the entry (starting `program` in `petFolder`, so the session starts the
 // same pet) or removes it. False when the file could not be written or removed.
 bool WriteAutostartEntry(bool on, const QString& program, const QString& petFolder);
+// An entry written under the program's old name is replaced by the entry under
+// its own (starting `program` in the same folder), or just removed when it was
+// off.
+void RenameOldAutostartEntry(const QString& program);
 
 // Where a window goes when redrawn at another size: `at` is where its frame's
 // corner was, `inside` its new size, `frame` the desktop's frame around it. The

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -12,6 +13,7 @@
 #include <QStyle>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 #include <ctime>
 #include <vector>
@@ -399,6 +401,17 @@ void QtPlatform::ShowHelp() {
 
 void QtPlatform::CloseHelp() {
   if (help_) help_->close();
+}
+
+std::string QtPlatform::PageAddress(const std::string& name) {
+  QString path = FindAsset(Q(name));
+  if (path.isEmpty()) path = QStringLiteral(MOFUPPI_DATA_DIR "/") + Q(name);
+  return QUrl::fromLocalFile(path).toString().toStdString();
+}
+
+void QtPlatform::OpenPage(const std::string& address) {
+  // Without a browser the address stays in the message the user has just seen.
+  QDesktopServices::openUrl(QUrl(Q(address)));
 }
 
 bool QtPlatform::AutostartOn() { return AutostartEntryOn(); }

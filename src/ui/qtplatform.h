@@ -63,6 +63,8 @@ class QtPlatform : public QObject, public Platform {
   std::string Clipboard() override;
   void ShowHelp() override;
   void CloseHelp() override;
+  std::string PageAddress(const std::string& name) override;
+  void OpenPage(const std::string& address) override;
   bool AutostartOn() override;
   bool SetAutostart(bool on) override;
   int DisplaySize() override;

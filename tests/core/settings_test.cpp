@@ -187,6 +187,17 @@ TEST(DesktopSettings, AnEntryThatCannotBeWrittenIsSaidAndNotMarked) {
   EXPECT_FALSE(f.g.form1->C("AutostartMenu").Checked);
 }
 
+TEST(DesktopSettings, OtanoshimiOpensTheShippedPageItNames) {
+  Fixture f;
+  f.g.pet.Items |= kItemMedal;
+  f.fp.pages["himitsu/index.html"] = "file:///usr/share/mofuppi/himitsu/index.html";
+  f.g.form1->Click("N5");
+  ASSERT_EQ(f.fp.boxes.size(), 1u);
+  EXPECT_EQ(f.fp.boxes[0].text, "モフっぴ秘密ページ\nfile:///usr/share/mofuppi/himitsu/index.html");
+  EXPECT_EQ(f.fp.boxes[0].caption, "アクセスして見てね！");
+  EXPECT_EQ(f.fp.opened, std::vector<std::string>{"file:///usr/share/mofuppi/himitsu/index.html"});
+}
+
 TEST(DesktopSettings, ChoosingASizeMarksOnlyThatOne) {
   Fixture f;
   for (int size : {3, 1, 2}) {

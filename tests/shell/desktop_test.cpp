@@ -5,9 +5,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QVariant>
+
+#include "ui/qtplatform.h"
 
 namespace mofu {
 namespace {
@@ -86,7 +91,7 @@ struct ConfigHome {
 
 TEST(Autostart, TheEntryFileIsTheSetting) {
   ConfigHome home;
-  const QString entry = home.dir.filePath("autostart/jp.example.mofuppi.desktop");
+  const QString entry = home.dir.filePath("autostart/io.github.mofuppi.Mofuppi.desktop");
   EXPECT_EQ(AutostartEntryPath(), entry);
   EXPECT_FALSE(AutostartEntryOn());
 
@@ -109,6 +114,46 @@ TEST(Autostart, TheEntryFileIsTheSetting) {
   EXPECT_TRUE(WriteAutostartEntry(false, "", ""));
 }
 
+TEST(Autostart, AnEntryUnderTheOldNameIsReplacedByTheNewOneAtStart) {
+  struct Case {
+    const char* what;
+    const char* oldEntry;  // nullptr: none
+    bool newOn;            // an entry under the new name is there already
+    bool wantOn;
+    const char* wantPath;
+  };
+  const Case cases[] = {
+      {"switched on", "Exec=/usr/bin/mofuppi\nPath=/home/u/my\\spets\n", false, true, "/home/u/my pets"},
+      {"hidden by the session", "Exec=/usr/bin/mofuppi\nPath=/home/u\nHidden=true\n", false, false, nullptr},
+      {"already there under the new name", "Exec=/usr/bin/mofuppi\nPath=/old\n", true, true, "/new"},
+      {"none", nullptr, false, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    ConfigHome home;
+    const QString old = home.dir.filePath("autostart/jp.example.mofuppi.desktop");
+    QDir().mkpath(home.dir.filePath("autostart"));
+    if (c.oldEntry) {
+      QFile f(old);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(QByteArray("[Desktop Entry]\nType=Application\nName=Mofuppi\n") + c.oldEntry);
+    }
+    if (c.newOn) {
+      ASSERT_TRUE(WriteAutostartEntry(true, "/usr/games/mofuppi", "/new"));
+    }
+
+    RenameOldAutostartEntry("/usr/games/mofuppi");
+    EXPECT_FALSE(QFileInfo::exists(old)) << c.what;
+    EXPECT_EQ(AutostartEntryOn(), c.wantOn) << c.what;
+    if (!c.wantPath) continue;
+    QFile f(AutostartEntryPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.what;
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(text.contains(QString("\nPath=%1\n").arg(c.wantPath))) << c.what << text.toStdString();
+    EXPECT_TRUE(text.contains("\nExec=\"/usr/games/mofuppi\"\n")) << c.what << text.toStdString();
+    EXPECT_TRUE(text.contains("\nIcon=io.github.mofuppi.Mofuppi\n")) << c.what << text.toStdString();
+  }
+}
+
 TEST(Autostart, AnEntryHiddenByTheSessionCountsAsOff) {
   ConfigHome home;
   ASSERT_TRUE(WriteAutostartEntry(true, "/usr/bin/mofuppi", "/home/u"));
@@ -124,6 +169,25 @@ TEST(Autostart, AFolderThatCannotBeMadeIsReportedNotIgnored) {
   Touch(home.dir.filePath("autostart"));  // a file where the folder goes
   EXPECT_FALSE(WriteAutostartEntry(true, "/usr/bin/mofuppi", "/home/u"));
   EXPECT_FALSE(AutostartEntryOn());
+}
+
+TEST(Pages, TheSecretPageShipsWithEverythingItShows) {
+  QtPlatform plat(1);
+  const QUrl url(QString::fromStdString(plat.PageAddress("himitsu/index.html")));
+  ASSERT_TRUE(url.isLocalFile()) << url.toString().toStdString();
+  QFile page(url.toLocalFile());
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << url.toString().toStdString();
+  const QString html = QString::fromUtf8(page.readAll());
+  EXPECT_TRUE(html.contains("モフっぴ秘密ページ"));
+  // Offline: every picture it shows is a file beside it, and it links nowhere.
+  int pictures = 0;
+  for (const auto& m : QRegularExpression(R"re((src|href)="([^"]*)")re").globalMatch(html)) {
+    const QString ref = m.captured(2);
+    EXPECT_FALSE(ref.contains(':')) << ref.toStdString();
+    EXPECT_TRUE(QFileInfo(QFileInfo(page).dir().filePath(ref)).isFile()) << ref.toStdString();
+    ++pictures;
+  }
+  EXPECT_GE(pictures, 1);
 }
 
 TEST(DisplaySize, TheOverrideThenTheKeptChoiceThenTheScreen) {
