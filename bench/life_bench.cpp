@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <new>
 
 #include "core/game.h"
@@ -11,6 +12,7 @@
 #include "sim/calendar.h"
 #include "sim/catchup.h"
 #include "sim/tick.h"
+#include "state/growth.h"
 #include "state/savefile.h"
 
 // Every allocation in the program is counted, so a benchmark can show that
@@ -72,6 +74,7 @@ void CatchUpFor(benchmark::State& state, int days, ReplayWalk walk) {
   for (auto _ : state) {
     state.PauseTiming();
     g.pet = saved;
+    g.Growth.clear();  // the replay's days go into the growth record
     fp.state = 1;
     fp.At(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday, 9, 0);
     g.ReadClock();
@@ -139,6 +142,19 @@ void BM_IdleTickWithFriend(benchmark::State& state) {
   state.counters["visitor"] = p.Visitor;
 }
 BENCHMARK(BM_IdleTickWithFriend);
+
+// Ten years of the growth record written out, as at the first tick after a
+// long replay: the text and the atomic write (with its flush to the disk).
+void BM_GrowthFileTenYears(benchmark::State& state) {
+  GrowthDays days;
+  for (int d = 1; d <= static_cast<int>(kGrowthDaysKept); ++d) AddGrowthDay(days, {2026, 1, 1, d, 50, 50, 50, 50, 50});
+  const auto dir = std::filesystem::temp_directory_path() / "mofu-bench-growth";
+  std::filesystem::create_directories(dir);
+  for (auto _ : state) benchmark::DoNotOptimize(WriteGrowthFile(dir, days));
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(dir / kGrowthName));
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_GrowthFileTenYears)->Unit(benchmark::kMillisecond);
 
 void BM_SaveLoad(benchmark::State& state) {
   BenchPlatform fp;

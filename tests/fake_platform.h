@@ -109,6 +109,13 @@ class FakePlatform : public Platform {
   }
   int DisplaySize() override { return displaySize; }
   void SetDisplaySize(int size) override { displaySize = size; }
+  void SetTrayTip(const std::string& tip) override { trayTip = tip; }
+  void Notify(const std::string& text) override { notes.push_back(text); }
+  bool NotificationsOn() override { return notificationsOn; }
+  void SetNotificationsOn(bool on) override { notificationsOn = on; }
+  std::string trayTip;
+  std::vector<std::string> notes;
+  bool notificationsOn = true;
 
   // The main screen first; a test may add more.
   std::vector<Rect> screens{{0, 0, 1024, 768}};

@@ -4,6 +4,7 @@
 // the windows and hands in the tables.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/platform.h"
 #include "core/routes.h"
 #include "state/diary.h"
+#include "state/growth.h"
 #include "state/pet.h"
 #include "state/savefile.h"
 
@@ -110,6 +112,13 @@ class Game {
   void PushDiary(int code);
   bool CatchingUp = false;
   DiaryStamp SimClock{};
+
+  // The growth record, one day a line; kept on disk by KeepGrowthFile.
+  GrowthDays Growth;
+  bool GrowthUnsaved = false;
+  // When the desktop was last asked to let the user know (seconds), for the
+  // one-a-minute limit.
+  std::optional<long long> LastLetKnow;
 
   // Clock: fills Hour..Weekday of the pet from the platform.
   void ReadClock();

@@ -47,6 +47,7 @@ class DesktopEvents {
   // The desktop ends the program (a log-out or shutdown): nobody may be there
   // to answer a question, and the end must not wait.
   virtual void SessionEnding() = 0;
+  virtual void NotificationClicked() = 0;
 };
 
 class Platform {
@@ -111,6 +112,13 @@ class Platform {
   virtual bool SetAutostart(bool on) = 0;
   virtual int DisplaySize() = 0;
   virtual void SetDisplaySize(int size) = 0;
+  // The tray icon's tip, and a note the desktop shows through its
+  // notification service (a click on it reports NotificationClicked); whether
+  // such notes are shown is a setting of the desktop's too.
+  virtual void SetTrayTip(const std::string& tip) = 0;
+  virtual void Notify(const std::string& text) = 0;
+  virtual bool NotificationsOn() = 0;
+  virtual void SetNotificationsOn(bool on) = 0;
 
   // A window was asked for a component or timer it does not have: a fault of
   // ours. Tests fail on it; the program notes it and carries on.

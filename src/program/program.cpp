@@ -16,6 +16,7 @@
 #include "program/tform1.h"
 #include "program/tform2.h"
 #include "sim/calendar.h"
+#include "sim/growth.h"
 #include "sim/tick.h"
 #include "state/diary.h"
 #include "state/lifeclock.h"
@@ -79,6 +80,14 @@ void Program::TrayDoubleClicked() {
 
 void Program::MusicFinished() { MusicEnded(true); }
 
+void Program::NotificationClicked() {
+  // As よぶ: out of the tray he comes to talk; a window only behind others comes forward.
+  if (pet.InTray)
+    ExitClick(*this);
+  else
+    plat.FocusForm(*form1, "");
+}
+
 void Program::FirstShow() {
   TForm1& f = *main_;
   plat.Seed(static_cast<unsigned>(std::time(nullptr)));
@@ -132,6 +141,7 @@ void Program::FirstShow() {
   if (pet.Insomnia) f.Show("Fumin");
 
   Timer1Timer(*this);
+  KeepGrowthFile(*this);
   f.SetTimer("Timer1", true, 500);
 
   f.SetChecked("SeCheck", pet.SeOn);
@@ -176,6 +186,7 @@ void StampSaveTime(Game& g) {
 bool Program::SavePetFile() {
   form1->SetTimer("Timer1", false);
   StampSaveTime(*this);
+  KeepGrowthFile(*this);
   return WriteSaveFile(SaveDir, EncodeCurrent());
 }
 
@@ -183,6 +194,7 @@ bool Program::QuietSave() {
   // Only a running pet is worth saving: during the first start there is none yet.
   if (pet.StartupState != kStartRunning) return false;
   StampSaveTime(*this);
+  KeepGrowthFile(*this);
   return WriteSaveFile(SaveDir, EncodeCurrent());
 }
 
@@ -259,6 +271,7 @@ void Program::ApplyLoaded(const SaveContents& c) {
   PlaceOnScreen(*form1, c.Words[254], c.Words[255]);
   ApplyRecord(pet, c);
   KeepInRange(pet);
+  LoadGrowth(*this);
   // -1 means "home, result not told yet"; only a quiet save taken while つぎへ
   // showed can hold it, and nothing after a restart would clear it.
   if (pet.FriendTrip == -1) pet.FriendTrip = 0;
@@ -300,6 +313,7 @@ void Program::InitNewPet() {
   pet.SaveHour = pet.Hour;
   pet.SaveMinute = pet.Minute;
   pet.SaveWeekday = pet.Weekday;
+  ForgetGrowth(*this);
   NewDay(*this);
   RescheduleVisit(*this);
   SelectFood(*this, 0);

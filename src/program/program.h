@@ -47,6 +47,7 @@ class Program : public Game, public DesktopEvents {
   void TrayDoubleClicked() override;
   void MusicFinished() override;
   void SessionEnding() override { EndFromOutside(); }
+  void NotificationClicked() override;
 
  private:
   void ApplyLoaded(const SaveContents& c);

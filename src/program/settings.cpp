@@ -27,6 +27,7 @@ constexpr ClickRoute kClicks[] = {
     {"N5", N5Click},
     {"OwariMenu", OwariMenuClick},
     {"AutostartMenu", AutostartMenuClick},
+    {"OshiraseCheck", OshiraseCheckClick},
     {"SizeMenu1", [](Game& g) { ChooseDisplaySize(g, 1); }},
     {"SizeMenu2", [](Game& g) { ChooseDisplaySize(g, 2); }},
     {"SizeMenu3", [](Game& g) { ChooseDisplaySize(g, 3); }},
@@ -91,6 +92,7 @@ void OwariMenuClick(Game& g) { g.CloseForm(*g.form1); }
 
 void ShowDesktopSettings(Game& g) {
   g.form1->SetChecked("AutostartMenu", g.plat.AutostartOn());
+  g.form1->SetChecked("OshiraseCheck", g.plat.NotificationsOn());
   const int size = g.plat.DisplaySize();
   for (int n = 1; n <= 3; ++n) g.form1->SetChecked("SizeMenu" + std::to_string(n), n == size);
 }
@@ -98,6 +100,11 @@ void ShowDesktopSettings(Game& g) {
 void AutostartMenuClick(Game& g) {
   if (!g.plat.SetAutostart(!g.plat.AutostartOn()))
     g.plat.MessageBox("ログイン時に起動する設定を変えられませんでした。", kCaption, MsgIcon::Warning, MsgButtons::Ok);
+  ShowDesktopSettings(g);
+}
+
+void OshiraseCheckClick(Game& g) {
+  g.plat.SetNotificationsOn(!g.plat.NotificationsOn());
   ShowDesktopSettings(g);
 }
 

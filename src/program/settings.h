@@ -20,6 +20,7 @@ void VersionMenuClick(Game& g);
 void N5Click(Game& g);
 void OwariMenuClick(Game& g);
 void AutostartMenuClick(Game& g);
+void OshiraseCheckClick(Game& g);
 void ChooseDisplaySize(Game& g, int size);
 // Check marks of the desktop settings, as the desktop has them.
 void ShowDesktopSettings(Game& g);

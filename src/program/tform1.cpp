@@ -3,7 +3,9 @@
 #include "program/program.h"
 #include "program/settings.h"
 #include "sim/calendar.h"
+#include "sim/growth.h"
 #include "sim/tick.h"
+#include "talk/glance.h"
 #include "talk/speech.h"
 #include "world/trip.h"
 
@@ -85,7 +87,9 @@ TForm1::TForm1(Program& g) : Form("TForm1", "モフっぴ", 312, 170), g_(g) {
   AddMenuItem("Cnf1", "SettingMenu", "１２時間時計にする");
   AddMenuItem("Cnf2", "SettingMenu", "常に手前に表示");
   AddMenuItem("Cnf3", "SettingMenu", "起動時ﾀｲﾑｼﾐｭｰﾚｰﾄをしない").Visible = false;
-  for (const char* item : {"BgmCheck", "SeCheck", "Cnf1", "Cnf2", "Cnf3"}) Mut(item).Checkable = true;
+  AddSeparator("SettingMenu");
+  AddMenuItem("OshiraseCheck", "SettingMenu", "おしらせを表示");
+  for (const char* item : {"BgmCheck", "SeCheck", "Cnf1", "Cnf2", "Cnf3", "OshiraseCheck"}) Mut(item).Checkable = true;
 
   AddMenu("FriendMenu", "ともだち");
   AddMenuItem("AddressMenu", "FriendMenu", "アドレス帳");
@@ -131,7 +135,11 @@ bool TForm1::CloseQuery() { return g_.MainCloseQuery(); }
 void TForm1::FormClose() { g_.plat.Quit(); }
 
 void TForm1::TimerFired(const std::string& timer) {
-  if (timer == "Timer1") Timer1Timer(g_);
+  if (timer != "Timer1") return;
+  Timer1Timer(g_);
+  // The days the tick began are on disk before any save that holds them.
+  KeepGrowthFile(g_);
+  ShowGlance(g_);
 }
 
 void TForm1::Minimized() { MinimizeToTray(g_); }

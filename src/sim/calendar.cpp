@@ -1,6 +1,7 @@
 #include "sim/calendar.h"
 
 #include "core/game.h"
+#include "sim/growth.h"
 #include "world/visits.h"
 
 namespace mofu {
@@ -185,6 +186,7 @@ void NewDay(Game& g) {
   p.BigPineAsked = 0;
 
   ShowFlower(g);
+  NoteGrowth(g);
 }
 
 void RescheduleVisit(Game& g) {

@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "sim/tick.h"
+#include "talk/heads_up.h"
 #include "talk/speech.h"
 #include "world/journey.h"
 
@@ -43,6 +44,7 @@ void ShowQuestion(Game& g, std::string_view text, int yes, int no, int silent, b
   p.QuestionOpen = true;
   g.PlaySe(kSeQuestion);
   Say(g, text);
+  LetKnow(g, text);
   p.YesCode = yes;
   p.NoCode = no;
   p.SilentCode = silent;

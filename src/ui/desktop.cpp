@@ -135,4 +135,8 @@ QPoint InsideKeptOnScreen(QPoint at, QSize inside, const QMargins& frame, const 
 
 void SaveDisplaySize(int size) { UserSettings().setValue("display/size", qBound(1, size, 3)); }
 
+bool NotificationsChosen() { return UserSettings().value("notify/show", true).toBool(); }
+
+void SaveNotifications(bool on) { UserSettings().setValue("notify/show", on); }
+
 }  // namespace mofu

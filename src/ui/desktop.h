@@ -39,4 +39,8 @@ QPoint InsideKeptOnScreen(QPoint at, QSize inside, const QMargins& frame, const 
 int ChosenDisplaySize();
 void SaveDisplaySize(int size);
 
+// Notes through the desktop's notification service: on unless turned off.
+bool NotificationsChosen();
+void SaveNotifications(bool on);
+
 }  // namespace mofu

@@ -100,7 +100,11 @@ void QtPlatform::SetUpTray() {
   if (tray_) return;
   QApplication::setWindowIcon(AppIcon());
   tray_ = std::make_unique<QSystemTrayIcon>(QApplication::windowIcon());
-  tray_->setToolTip("モフっぴ");
+  tray_->setToolTip(trayTip_);
+  connect(tray_.get(), &QSystemTrayIcon::messageClicked, this, [this] {
+    if (events) events->NotificationClicked();
+    SyncAll();
+  });
   connect(tray_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
     if (events && r == QSystemTrayIcon::Trigger) events->TrayClicked();
     if (events && r == QSystemTrayIcon::DoubleClick) events->TrayDoubleClicked();
@@ -430,6 +434,25 @@ void QtPlatform::SetDisplaySize(int size) {
   // After the click: the menu that asked belongs to a window about to be rebuilt.
   QTimer::singleShot(0, this, [this] { RebuildWindows(); });
 }
+
+void QtPlatform::SetTrayTip(const std::string& tip) {
+  trayTip_ = Q(tip);
+  if (tray_) tray_->setToolTip(trayTip_);
+}
+
+void QtPlatform::Notify(const std::string& text) {
+  emit notified(Q(text));
+  // A tray's note goes to the notification service; with no tray the pet's
+  // window asks for attention in the task bar instead.
+  if (tray_ && tray_->isVisible() && QSystemTrayIcon::isSystemTrayAvailable())
+    tray_->showMessage("モフっぴ", Q(text), QApplication::windowIcon(), kNoteShownMs);
+  else if (FormWidget* main = MainWidget())
+    QApplication::alert(main);
+}
+
+bool QtPlatform::NotificationsOn() { return NotificationsChosen(); }
+
+void QtPlatform::SetNotificationsOn(bool on) { SaveNotifications(on); }
 
 void QtPlatform::RebuildWindows() {
   // Every window is drawn afresh at the new size: pictures from their SVG, fonts

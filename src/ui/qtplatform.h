@@ -69,6 +69,10 @@ class QtPlatform : public QObject, public Platform {
   bool SetAutostart(bool on) override;
   int DisplaySize() override;
   void SetDisplaySize(int size) override;
+  void SetTrayTip(const std::string& tip) override;
+  void Notify(const std::string& text) override;
+  bool NotificationsOn() override;
+  void SetNotificationsOn(bool on) override;
   void UnknownName(const std::string& form, const std::string& name) override;
 
   bool quitRequested = false;
@@ -77,6 +81,10 @@ class QtPlatform : public QObject, public Platform {
   // Draws from `seed` from now on, whatever seed the program asks for later:
   // the gallery draws the same windows on every run.
   void FixSeed(unsigned seed);
+
+ signals:
+  // A note was handed to the desktop (for tests: there may be no service).
+  void notified(const QString& text);
 
  protected:
   // A quit the program did not ask for is the session ending.
@@ -100,7 +108,9 @@ class QtPlatform : public QObject, public Platform {
   mutable QHash<const Form*, FormWidget*> widgets_;
   std::unique_ptr<QSystemTrayIcon> tray_;
   bool trayRemoved_ = false;
+  QString trayTip_ = "モフっぴ";
   static constexpr int kTrayAtTheLatestMs = 500;
+  static constexpr int kNoteShownMs = 10000;
   QPointer<QTextBrowser> help_;
   Audio* audio_ = nullptr;
   std::unique_ptr<QRandomGenerator> rng_;

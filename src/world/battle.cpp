@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "talk/heads_up.h"
 #include "talk/speech.h"
 #include "talk/talk.h"
 #include "world/journey.h"
@@ -102,6 +103,7 @@ void BattleStep(Game& g) {
   }
   if (line.picture) f.SetPicture("Image1", line.picture);
   if (line.text) Say(g, WithName(line.text, p.UserName));
+  if (p.Paused == 1 && line.text) LetKnow(g, line.text);
 }
 
 void Victory(Game& g) {

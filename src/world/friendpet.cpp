@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "exchange/passwordwin.h"
 #include "sim/calendar.h"
+#include "talk/heads_up.h"
 #include "talk/speech.h"
 #include "talk/talk.h"
 #include "world/friendwin.h"
@@ -226,6 +227,7 @@ void FriendPetArrives(Game& g) {
   p.Visitor = 99;
   p.VisitLine = 0;
   p.IdleCountdown = 30;
+  LetKnow(g, name + "のところからともだちがきたよ！");
 }
 
 void FriendPetStep(Game& g) {

@@ -4,8 +4,10 @@
 
 #include "core/game.h"
 #include "sim/calendar.h"
+#include "talk/heads_up.h"
 #include "talk/speech.h"
 #include "talk/talk.h"
+#include "world/diary_pages.h"
 #include "world/friends.h"
 #include "world/friendwin.h"
 #include "world/visit_script.h"
@@ -103,6 +105,7 @@ void StartVisit(Game& g, int friendNo) {
   g.ShowForm(*g.friendWin);
   if (p.Whereabouts == kAsleep) p.MessageCode = friendNo * 10 + 589;
   Talk(g);
+  LetKnow(g, DiaryText[who->arrivalDiary]);
 }
 
 void VisitStep(Game& g) {

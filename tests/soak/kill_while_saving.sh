@@ -2,7 +2,10 @@
 # Kills the running program with SIGKILL at random moments while it saves every
 # few milliseconds (and, every other time, just after a SIGTERM asked it to save
 # and end), and checks after every kill that the save file, or its
-# backup, still holds the same pet and that the next start loads it.
+# backup, still holds the same pet and that the next start loads it. Each start
+# comes a day after the one before (with faketime), so the replay begins a day
+# and the growth record "Mofuppi.history" is written anew while the kills land:
+# it must stay whole, each line a day, and never go missing once written.
 # Usage: tests/soak/kill_while_saving.sh BUILD_DIR [KILLS] [SAVE_MS]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -22,10 +25,27 @@ identity() { "$build/mofuppi-save" "$1" 2>/dev/null | grep -E '^  (name  |  [0-9
 want="$(identity Mofuppi.sav)"
 [ -n "$want" ] || { echo "fixture does not load"; exit 1; }
 
-lost=0 torn=0 fromBackup=0 saves=0
+# The growth record is whole: every line a date, a day count and five values,
+# the day counts rising.
+history_whole() {
+  ! grep -Eqv '^[0-9]{4}-[0-9]{2}-[0-9]{2}( -?[0-9]+){6}$' "$1" &&
+    awk 'BEGIN { last = -1 } { if ($2 + 0 <= last) exit 1; last = $2 + 0 }' "$1"
+}
+# libfaketime is loaded into the program itself, so that the kill reaches it.
+faketime_lib=""
+for lib in /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1; do
+  [ -e "$lib" ] && faketime_lib="$lib" && break
+done
+[ -n "$faketime_lib" ] || echo "libfaketime is not installed: the growth record is only written on the first start"
+
+lost=0 torn=0 fromBackup=0 saves=0 historyBroken=0 hadHistory=0
 for ((i = 1; i <= kills; i++)); do
   before=$(stat -c %y Mofuppi.sav 2>/dev/null || echo none)
-  "$build/mofuppi" >/dev/null 2>&1 &
+  if [ -n "$faketime_lib" ]; then
+    LD_PRELOAD="$faketime_lib" FAKETIME="+${i}d" "$build/mofuppi" >/dev/null 2>&1 &
+  else
+    "$build/mofuppi" >/dev/null 2>&1 &
+  fi
   pid=$!
   # 50 to 800 ms: start-up, the first-show load, then saves.
   sleep "0.$(printf '%03d' $((50 + RANDOM % 750)))"
@@ -48,6 +68,19 @@ for ((i = 1; i <= kills; i++)); do
       break
     fi
   fi
+  if [ -e Mofuppi.history ]; then
+    hadHistory=1
+    if ! history_whole Mofuppi.history; then
+      historyBroken=$((historyBroken + 1))
+      echo "kill $i: Mofuppi.history is not whole"
+      keep="$(mktemp -d)"; cp Mofuppi.history* "$keep/"; echo "files kept in $keep"
+      break
+    fi
+  elif ((hadHistory)); then
+    historyBroken=$((historyBroken + 1))
+    echo "kill $i: Mofuppi.history has gone"
+    break
+  fi
   # A new pet would have been drawn with the opening story and no quiet saves.
   if [ -e Mofuppi.sav.damaged ]; then
     echo "kill $i: a damaged save was set aside"
@@ -56,4 +89,5 @@ for ((i = 1; i <= kills; i++)); do
   fi
 done
 echo "kills $((i > kills ? kills : i))  starts that saved $saves  save unreadable $torn  recovered from backup $fromBackup  pets lost $lost"
-[ "$lost" -eq 0 ]
+echo "growth record: $(wc -l <Mofuppi.history 2>/dev/null || echo 0) days  broken $historyBroken"
+[ "$lost" -eq 0 ] && [ "$historyBroken" -eq 0 ]
