@@ -61,5 +61,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/mofuppi/mofuppi")
 # plugin are loaded at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, libqt6svg6, timgm6mb-soundfont | fluid-soundfont-gm")
+# おたのしみ opens its page in the user's browser through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
