@@ -1,5 +1,10 @@
 #include "program/program.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <system_error>
@@ -98,7 +103,12 @@ void Program::FirstShow() {
   pet.StartupState = kStartNewPet;
   pet.OpeningPage = 0;
 
-  LoadPetFile();
+  if (!LoadPetFile()) {
+    // The user ends here to mend the file: nothing is shown or saved.
+    plat.RemoveTrayIcon();
+    plat.Quit();
+    return;
+  }
   // A new pet's story and name entry open over the pet's home.
   ShowForm(f);
 
@@ -225,43 +235,118 @@ std::optional<SaveContents> GoodBackup(const std::filesystem::path& dir) {
   if (b.Status != DecodeStatus::Ok) return std::nullopt;
   return b.Contents;
 }
+
+std::string Shown(const std::filesystem::path& file) {
+  std::error_code ec;
+  auto full = std::filesystem::absolute(file, ec);
+  return (ec ? file : full).lexically_normal().string();
+}
+
+std::string WhyUnreadable(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return "このユーザーには読みこむ権限がありません";
+    case EIO:
+      return "ディスクから読みこめませんでした";
+    default:
+      return std::strerror(error);
+  }
+}
+
+// A free name beside the save for a file kept aside.
+std::filesystem::path AsideName(const std::filesystem::path& dir) {
+  std::filesystem::path at = dir / kUnreadableName;
+  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(at)); ++n)
+    at = dir / (std::string(kUnreadableName) + "." + std::to_string(n));
+  return at;
+}
+
+// Moves the file without ever replacing one already there; 0 or the errno.
+int MoveAside(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // A file system that cannot promise it: the name was free a moment ago.
+  if (std::filesystem::exists(std::filesystem::symlink_status(to))) return EEXIST;
+  return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
 }  // namespace
 
-void Program::LoadPetFile() {
+bool Program::LoadPetFile() {
+  // A write killed half-way left these; only this copy, holding the folder's
+  // lock, could still be writing them.
+  RemoveStaleTemporaries(SaveDir);
   // The address book starts empty; the file fills it.
   AddressSlots = {};
-  auto bytes = ReadBytes(SaveDir / kSaveName);
-  Decoded d = bytes ? DecodeSave(*bytes) : Decoded{};
+  FileRead file = ReadFile(SaveDir / kSaveName);
+  if (file.Status == FileStatus::Unreadable) return LoadUnreadable(file.Error);
+  const bool found = file.Status != FileStatus::Missing;
+  Decoded d;
+  if (file.Status == FileStatus::Read) d = DecodeSave(file.Bytes);
+  // A FIFO, a device or a folder under the save's name holds no pet.
+  if (file.Status == FileStatus::NotAFile) d.Status = DecodeStatus::DataError;
   if (d.Status == DecodeStatus::Ok) {
     ApplyLoaded(d.Contents);
-    return;
+    return true;
   }
   if (d.Status == DecodeStatus::NoPet) {
     // No pet in the file, or no file: an old pet may still live in the backup.
     if (auto backup = GoodBackup(SaveDir)) {
-      if (AskYesNo(bytes ? kOfferBackupNoPet : kOfferBackupMissing)) {
+      if (AskYesNo(found ? kOfferBackupNoPet : kOfferBackupMissing)) {
         ApplyLoaded(*backup);
-        return;
+        return true;
       }
       // A new pet after all: its saves must not overwrite the old pet.
       std::error_code ec;
       std::filesystem::rename(SaveDir / kBackupName, SaveDir / kOldBackupName, ec);
     }
     InitNewPet();
-    return;
+    return true;
   }
   // Keep the file that failed the check before anything can overwrite it.
-  WriteAtomically(SaveDir / kDamagedName, *bytes);
+  const bool kept = file.Status == FileStatus::Read && WriteAtomically(SaveDir / kDamagedName, file.Bytes);
   if (auto backup = GoodBackup(SaveDir)) {
-    Inform("セーブファイル「Mofuppi.sav」がこわれていました。\n"
-           "バックアップ「Mofuppi.sav.bak」から読みこみます。\n"
-           "（こわれたファイルは「Mofuppi.sav.damaged」に残してあります）");
+    Inform(kept ? "セーブファイル「Mofuppi.sav」がこわれていました。\n"
+                  "バックアップ「Mofuppi.sav.bak」から読みこみます。\n"
+                  "（こわれたファイルは「Mofuppi.sav.damaged」に残してあります）"
+                : "セーブファイル「Mofuppi.sav」がこわれていました。\n"
+                  "バックアップ「Mofuppi.sav.bak」から読みこみます。");
     ApplyLoaded(*backup);
-    return;
+    return true;
   }
   plat.MessageBox("データチェックエラーです\nデータを初期化します", kCaption, MsgIcon::Warning, MsgButtons::Ok);
   pet.StartupState = kStartNewPet;
   InitNewPet();
+  return true;
+}
+
+bool Program::LoadUnreadable(int error) {
+  // Not a missing pet: maybe his own pet, saved by another user or with the
+  // wrong rights. It is never written over; a pet started anyway saves beside it.
+  const std::filesystem::path main = SaveDir / kSaveName;
+  const std::filesystem::path aside = AsideName(SaveDir);
+  const std::string asideName = aside.filename().string();
+  std::string text = "セーブファイル「" + Shown(main) + "」を読みこめません。\n（" + WhyUnreadable(error) + "）\n\n";
+  auto backup = GoodBackup(SaveDir);
+  text += backup ? "バックアップ「Mofuppi.sav.bak」から読みこみますか？\n"
+                   "（はい：読みこめないファイルは「" +
+                       asideName + "」に移して残します）\n"
+                 : "新しいモフっぴをはじめますか？\n"
+                   "（はい：読みこめないファイルは「" +
+                       asideName + "」に移して残します）\n";
+  text += "（いいえ：終了します。ファイルの持ち主と権限を確かめてから、もう一度起動してください）";
+  if (!AskYesNo(text)) return false;
+  if (int err = MoveAside(main, aside)) {
+    Warn("セーブファイル「" + Shown(main) + "」を「" + asideName + "」に移せませんでした。\n（" + std::strerror(err) +
+         "）\nモフっぴを終了します。");
+    return false;
+  }
+  if (backup) {
+    ApplyLoaded(*backup);
+    return true;
+  }
+  InitNewPet();
+  return true;
 }
 
 void Program::ApplyLoaded(const SaveContents& c) {

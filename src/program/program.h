@@ -38,7 +38,8 @@ class Program : public Game, public DesktopEvents {
   // A log-out, shutdown or kill: the quiet save, then the end, asking nothing
   // (a pet still without a name is not saved).
   void EndFromOutside();
-  void LoadPetFile();
+  // False when the user chose to end rather than to go on without the file.
+  bool LoadPetFile();
   void InitNewPet();
 
   // The desktop's reports.
@@ -51,6 +52,7 @@ class Program : public Game, public DesktopEvents {
 
  private:
   void ApplyLoaded(const SaveContents& c);
+  bool LoadUnreadable(int error);
   TForm1* main_;
   bool autoSaveFailed_ = false;
 };

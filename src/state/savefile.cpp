@@ -1,8 +1,10 @@
 #include "state/savefile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -83,26 +85,73 @@ void ApplyRecord(Pet& p, const SaveContents& c) {
   p.DiaryLog = c.Diary;
 }
 
+FileRead ReadFile(const std::filesystem::path& path, size_t limit) {
+  FileRead r;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    const int err = errno;
+    if (err == ENOENT || err == ENOTDIR) return r;
+    r.Status = FileStatus::Unreadable;
+    r.Error = err;
+    return r;
+  }
+  r.Status = FileStatus::NotAFile;
+  if (!S_ISREG(st.st_mode)) return r;
+  // Non-blocking and checked again once open: something swapped in after the
+  // look above still never makes the open or the read wait.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    const int err = errno;
+    r.Status = err == ENOENT ? FileStatus::Missing : FileStatus::Unreadable;
+    r.Error = err;
+    return r;
+  }
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return r;
+  }
+  r.Bytes.resize(limit);
+  size_t done = 0;
+  while (done < limit) {
+    ssize_t n = ::read(fd, r.Bytes.data() + done, limit - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      r.Status = FileStatus::Unreadable;
+      r.Error = errno;
+      r.Bytes.clear();
+      ::close(fd);
+      return r;
+    }
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  r.Bytes.resize(done);
+  r.Status = FileStatus::Read;
+  return r;
+}
+
 std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path, size_t limit) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return std::nullopt;
-  std::vector<uint8_t> out(limit);
-  size_t n = std::fread(out.data(), 1, limit, f);
-  out.resize(n);
-  bool err = std::ferror(f);
-  std::fclose(f);
-  if (err) return std::nullopt;
-  return out;
+  FileRead r = ReadFile(path, limit);
+  if (r.Status != FileStatus::Read) return std::nullopt;
+  return std::move(r.Bytes);
 }
 
 bool WriteAtomically(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+  // What this user may not read may be another user's pet: it stays as it is.
+  if (ReadFile(path, 0).Status == FileStatus::Unreadable) return false;
   std::filesystem::path tmp = path;
   tmp += ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A new file every time: whatever a killed write or anyone else left under
+  // the temporary name (a FIFO, a link to another file) is neither waited on
+  // nor written through.
+  if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) return false;
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (w < 0 && errno == EINTR) continue;
     if (w <= 0) {
       ::close(fd);
       ::unlink(tmp.c_str());
@@ -119,6 +168,14 @@ bool WriteAtomically(const std::filesystem::path& path, const std::vector<uint8_
     return false;
   }
   return true;
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& dir) {
+  for (const char* name : {kSaveName, kBackupName, kDamagedName}) {
+    const auto tmp = dir / (std::string(name) + ".tmp");
+    std::error_code ec;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(tmp, ec))) std::filesystem::remove(tmp, ec);
+  }
 }
 
 bool WriteSaveFile(const std::filesystem::path& dir, const std::vector<uint8_t>& bytes) {

@@ -19,7 +19,8 @@ constexpr uint32_t kChecksumKey = 0x6B2D91C4;
 constexpr const char* kSaveName = "Mofuppi.sav";
 constexpr const char* kBackupName = "Mofuppi.sav.bak";
 constexpr const char* kDamagedName = "Mofuppi.sav.damaged";
-constexpr const char* kOldBackupName = "Mofuppi.sav.old";  // an old pet's backup, kept from a new pet
+constexpr const char* kOldBackupName = "Mofuppi.sav.old";          // an old pet's backup, kept from a new pet
+constexpr const char* kUnreadableName = "Mofuppi.sav.unreadable";  // a save this user may not read, kept aside
 
 using FriendPassword = std::array<uint8_t, 64>;
 using FriendSlots = std::array<FriendPassword, 3>;
@@ -53,12 +54,26 @@ Decoded DecodeSave(const std::vector<uint8_t>& bytes);
 // Visitor left at 0, a bedtime past 23 brought back into the day.
 void ApplyRecord(Pet& p, const SaveContents& c);
 
+// What reading a file found. Only a regular file is opened, and without
+// waiting: a FIFO, a device or a folder in its place is reported, never read.
+enum class FileStatus { Read, Missing, NotAFile, Unreadable };
+struct FileRead {
+  FileStatus Status = FileStatus::Missing;
+  std::vector<uint8_t> Bytes;
+  int Error = 0;  // errno, when Unreadable
+};
+
 // File helpers. Reads stop one byte past a save file's size: enough to tell
-// a wrong size, and a huge file (or a device) is never pulled into memory.
+// a wrong size, and a huge file is never pulled into memory.
 // Writes go to a temporary file that is flushed and renamed over the target,
-// so a crash never leaves a half-written save.
+// so a crash never leaves a half-written save; a target this user may not
+// read is never replaced.
+FileRead ReadFile(const std::filesystem::path& path, size_t limit = kSaveBytes + 1);
 std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path, size_t limit = kSaveBytes + 1);
 bool WriteAtomically(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
+
+// The temporary files a write killed half-way leaves beside the save.
+void RemoveStaleTemporaries(const std::filesystem::path& dir);
 
 // Writes the save in dir, keeping the previous good file as the backup.
 bool WriteSaveFile(const std::filesystem::path& dir, const std::vector<uint8_t>& bytes);

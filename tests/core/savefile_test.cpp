@@ -163,8 +163,8 @@ TEST(SaveFile, ReadingStopsOneBytePastASaveFile) {
   auto big = dir / "big.sav";
   ASSERT_TRUE(WriteAtomically(big, std::vector<uint8_t>(1 << 20, 1)));
   EXPECT_EQ(ReadBytes(big)->size(), 9217u);
-  // An endless device reads no further either.
-  EXPECT_EQ(ReadBytes("/dev/zero")->size(), 9217u);
+  // An endless device is not read at all.
+  EXPECT_EQ(ReadFile("/dev/zero").Status, FileStatus::NotAFile);
   auto exact = EncodeSave(SamplePet(), {}, {0, 0});
   ASSERT_TRUE(WriteAtomically(big, exact));
   EXPECT_EQ(*ReadBytes(big), exact);
