@@ -126,7 +126,11 @@ class FakePlatform : public Platform {
     return nearest;
   }
   // A caption of 22 and a menu bar of 20 pixels: the main window is 312 x 212.
-  Size FrameSize(Form& f) override { return {f.ClientWidth(), f.ClientHeight() + 22 + (f.HasMenuBar() ? 20 : 0)}; }
+  // The desktop's caption keeps its size at every display size.
+  Size FrameSize(Form& f) override {
+    const int s = displaySize;
+    return {f.ClientWidth() * s, f.ClientHeight() * s + 22 + (f.HasMenuBar() ? 20 * s : 0)};
+  }
 
   bool autostart = false, autostartFails = false;
   int displaySize = 1;

@@ -63,7 +63,7 @@ Scene PasswordScene(std::string name, int mode, void (*setUp)(Game&)) {
 Scene GuestScene(std::string name, ClockFields clock, int steps, const char* answer) {
   return Scene{std::move(name), clock,
                [=](Game& g) {
-                 g.form1->SetPosition(240, 0);
+                 g.form1->SetPosition(240 * g.plat.DisplaySize(), 0);
                  VisitRecord& r = g.passWord->record;
                  r.Name = *ToSjis("はなこ");
                  r.TripCount = 2;

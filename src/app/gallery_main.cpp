@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPainter>
 #include <QSet>
 #include <QSvgRenderer>
@@ -128,8 +129,8 @@ QPixmap SideBySide(QtPlatform& plat, const Form& a, const Form& b, int scale) {
   wb->Sync();
   wb->adjustSize();
   const QPixmap pa = Captioned(plat.WidgetFor(a), a, scale), pb = Captioned(wb, b, scale);
-  // Screen positions are in unscaled pixels; the frames between are not drawn.
-  const QPoint at(a.Left() * scale, a.Top() * scale), bt(b.Left() * scale, b.Top() * scale);
+  // Where the windows stand on the screen; the frames between are not drawn.
+  const QPoint at(a.Left(), a.Top()), bt(b.Left(), b.Top());
   const QRect ra(at, pa.size()), rb(bt, pb.size());
   const QRect all = ra.united(rb);
   QPixmap out(all.size());
@@ -179,7 +180,18 @@ int AnswerOption(const std::string& option) {
 
 int main(int argc, char** argv) {
   if (argc > 1 && argv[1][0] == '-' && std::string(argv[1]) != "--check") return AnswerOption(argv[1]);
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A screen large enough for the pet and a friend side by side at 3x.
+  QTemporaryDir screenDir;
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+    QFile screens(screenDir.filePath("screens.json"));
+    if (screens.open(QIODevice::WriteOnly) &&
+        screens.write(R"({"screens": [{"name": "gallery", "x": 0, "y": 0, "width": 2560, "height": 1600}]})") > 0) {
+      screens.close();
+      qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.fileName()).toLocal8Bit());
+    } else {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+  }
   QApplication app(argc, argv);
   AddAssetRoot(MOFUPPI_TREE_ASSETS);
   QFont font = PetFont(12);

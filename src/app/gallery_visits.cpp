@@ -20,7 +20,7 @@ Form* FriendWindow(Game& g) { return g.friendWin; }
 Scene VisitScene(std::string name, ClockFields clock, int friendNo, int steps, void (*setUp)(Pet&), bool left) {
   return Scene{std::move(name), clock,
                [=](Game& g) {
-                 g.form1->SetPosition(left ? 240 : 0, 0);
+                 g.form1->SetPosition(left ? 240 * g.plat.DisplaySize() : 0, 0);
                  setUp(g.pet);
                  if (g.pet.Whereabouts == kAsleep) {
                    HideCareBar(g);
@@ -67,7 +67,7 @@ const SceneShelf kShelf{
           "friend-asleep", At(23, 30), 1, 0, [](Pet& p) { p.Whereabouts = kAsleep; }, true));
       s.push_back(Scene{"friend-away-waiting", At(14, 30),
                         [](Game& g) {
-                          g.form1->SetPosition(240, 0);
+                          g.form1->SetPosition(240 * g.plat.DisplaySize(), 0);
                           g.pet.Whereabouts = kOuting;
                           g.pet.BackHour = 16;
                           HideCareBar(g);

@@ -45,6 +45,7 @@ struct Component {
   bool Bold = false;
   bool ReadOnly = false;
   bool Transparent = true;  // labels: no background of their own
+  bool FixedPitch = false;  // every half-width letter, the blank too, as wide as a digit
   int FontSize = 12;
   uint32_t FontColor = 0;  // 0xRRGGBB, 0 = the window text colour
   uint32_t Color = 0;      // background 0xRRGGBB for panels; 0 = default

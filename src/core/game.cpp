@@ -84,14 +84,28 @@ void Game::PlaceOnScreen(Form& f, int left, int top) {
   f.SetPosition(left, top);
 }
 
-void Game::CenterOnMain(Form& f, bool clampToZero) {
-  int top = form1->Top() + (form1->ClientHeight() - f.ClientHeight()) / 2;
-  int left = form1->Left() + (form1->ClientWidth() - f.ClientWidth()) / 2;
-  if (clampToZero) {
-    if (top < 0) top = 0;
-    if (left < 0) left = 0;
-  }
-  f.SetPosition(left, top);
+void Game::CenterOver(Form& f, Form& over) {
+  // Frames, not insides: at 2x and 3x a caption does not grow with the rest.
+  const Size own = plat.FrameSize(f), under = plat.FrameSize(over);
+  PlaceOnPetsScreen(f, over.Left() + (under.width - own.width) / 2, over.Top() + (under.height - own.height) / 2);
+}
+
+Rect Game::PetsScreen() {
+  const Size main = plat.FrameSize(*form1);
+  const auto middle = [](int at, int size) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{at} + size / 2, INT_MIN, INT_MAX));
+  };
+  return plat.ScreenAt(middle(form1->Left(), main.width), middle(form1->Top(), main.height));
+}
+
+void Game::PlaceOnPetsScreen(Form& f, int left, int top) {
+  const Size w = plat.FrameSize(f);
+  const Rect s = PetsScreen();
+  // Larger than the screen, its caption and left edge stay reachable.
+  const auto inside = [](int at, int size, int from, int room) {
+    return static_cast<int>(std::max<int64_t>(from, std::min<int64_t>(at, int64_t{from} + room - size)));
+  };
+  f.SetPosition(inside(left, w.width, s.left, s.width), inside(top, w.height, s.top, s.height));
 }
 
 void Game::PushDiary(int code) {

@@ -103,7 +103,15 @@ class Game {
   // Puts a window at a saved place, pulled back where needed so that the whole
   // of it shows on a screen that is there.
   void PlaceOnScreen(Form& f, int left, int top);
-  void CenterOnMain(Form& f, bool clampToZero);
+  // The window's frame centred over the pet's window as drawn, at every
+  // display size, and all of it on the screen the pet is on.
+  void CenterOnMain(Form& f) { CenterOver(f, *form1); }
+  void CenterOver(Form& f, Form& over);
+  // Puts a window's frame at left, top, moved just as far as it takes for the
+  // whole of it to be on the screen the pet is on.
+  void PlaceOnPetsScreen(Form& f, int left, int top);
+  // The usable part of the screen under the middle of the pet's window.
+  Rect PetsScreen();
   // Puts every window but the first-start ones into the top-most layer, or out of it.
   void ApplyTopMost();
 

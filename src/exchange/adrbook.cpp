@@ -51,7 +51,7 @@ void TAdrbook::SetRegistered(int slot, bool registered) {
 }
 
 void TAdrbook::FormShow() {
-  g_.CenterOnMain(*this, true);
+  g_.CenterOnMain(*this);
   for (int s = 0; s < 3; ++s) {
     if (SlotTrips(g_, s) == 0) continue;
     SetRegistered(s, true);

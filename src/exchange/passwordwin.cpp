@@ -79,10 +79,9 @@ void TInputPassWord::FormShow() {
   }
   SetCaption("Label2", note_);
   if (mode == kRegister && g_.adrbook && g_.adrbook->Visible())
-    SetPosition(g_.adrbook->Left() + (g_.adrbook->ClientWidth() - ClientWidth()) / 2,
-                g_.adrbook->Top() + (g_.adrbook->ClientHeight() - ClientHeight()) / 2);
+    g_.CenterOver(*this, *g_.adrbook);
   else
-    g_.CenterOnMain(*this, true);  // never partly off the screen
+    g_.CenterOnMain(*this);
   g_.plat.FocusForm(*this, "Pass");
 }
 

@@ -35,7 +35,7 @@ TUserWindow::TUserWindow(Game& g) : Form("TUserWindow", "ﾕｰｻﾞｰ情報",
 
 void TUserWindow::FormShow() {
   const Pet& p = g_.pet;
-  g_.CenterOnMain(*this, true);
+  g_.CenterOnMain(*this);
   SetCaption("LabelUserName", p.UserName);
   SetCaption("Edit1", NameCodeText(p.NameCode));
   SetCaption("LabelYear", std::to_string(p.SaveYear + 1900));

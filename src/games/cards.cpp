@@ -103,7 +103,7 @@ void TTranp::FormShow() {
   SetTimer("Timer1", true, 100);
   SetPicture("TMofuAnime", kPetPictures[0]);
   BlankNotices(g_);
-  g_.CenterOnMain(*this, true);
+  g_.CenterOnMain(*this);
 
   petDeals_ = userDeals_ = 0;
   // A pace below one tick (a damaged file) would never reach a step.

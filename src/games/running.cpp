@@ -76,7 +76,7 @@ TRunRun::TRunRun(Game& g) : Form("TRunRun", "うんどう", 280, 140), g_(g) {
 
 void TRunRun::FormShow() {
   Pet& p = g_.pet;
-  g_.CenterOnMain(*this, true);
+  g_.CenterOnMain(*this);
   endedByItself_ = false;
   closed_ = false;
   for (const char* c : {"Label3", "MKyori", "Label2", "SpeedButton1", "UnScr"}) Show(c);

@@ -52,7 +52,7 @@ TStudy::TStudy(Game& g) : Form("TStudy", "べんきょう", 300, 190), g_(g) {
 
 void TStudy::FormShow() {
   Pet& p = g_.pet;
-  g_.CenterOnMain(*this, true);
+  g_.CenterOnMain(*this);
   scored_ = false;
   SetVisible("StudyKun", (p.Items & kItemStudyKun) != 0);
   Hide("LMondai");

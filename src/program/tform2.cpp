@@ -16,7 +16,7 @@ void TForm2::Click(const std::string& component) {
   if (component == "OKButton") g_.CloseForm(*this);
 }
 
-void TForm2::FormShow() { g_.CenterOnMain(*this, false); }
+void TForm2::FormShow() { g_.CenterOnMain(*this); }
 
 void TForm2::FormClose() {
   if (g_.pet.AlwaysOnTop) g_.ApplyTopMost();

@@ -251,8 +251,8 @@ QIcon AppIcon() {
   return icon;
 }
 
-QFont PetFont(int pixelSize) {
-  QFont f("IPAPGothic");
+QFont PetFont(int pixelSize, bool fixedPitch) {
+  QFont f(fixedPitch ? "IPAGothic" : "IPAPGothic");
   f.setPixelSize(pixelSize);
   return f;
 }

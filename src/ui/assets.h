@@ -53,7 +53,8 @@ PictureCache& Pictures();
 // there, which is quicker than rendering the scalable one.
 QIcon AppIcon();
 
-// The font every window, menu and message is drawn in, at a size in pixels.
-QFont PetFont(int pixelSize);
+// The font every window, menu and message is drawn in, at a size in pixels;
+// or its fixed-pitch sister, where a blank is as wide as a digit.
+QFont PetFont(int pixelSize, bool fixedPitch = false);
 
 }  // namespace mofu

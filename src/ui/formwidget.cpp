@@ -155,7 +155,7 @@ QRect FormWidget::Geometry(const Component& c) const {
 }
 
 QFont FormWidget::FontFor(const Component& c) const {
-  QFont f = PetFont(c.FontSize * scale_);
+  QFont f = PetFont(c.FontSize * scale_, c.FixedPitch);
   f.setBold(c.Bold);
   return f;
 }
@@ -163,6 +163,8 @@ QFont FormWidget::FontFor(const Component& c) const {
 namespace {
 // Narrower than this a line is hard to read: it counts as not fitting.
 constexpr int kNarrowestStretch = 75;
+// Nor smaller than this, in per cent of the letters' own size.
+constexpr int kSmallestSize = 85;
 
 // The width the lines advance, and how far down their ink reaches: room
 // below a line's last ink (the descent of letters it does not have) may be cut.
@@ -196,6 +198,13 @@ QFont FormWidget::FittedFont(const Component& c, const QWidget* w) const {
   // A hidden text is fitted when it shows: showing it syncs it again.
   if (!c.Visible || c.Caption.empty()) return f;
   const QString text = Q(c.Caption);
+  // More lines than a box of fixed height holds (a diary's fullest page):
+  // a little smaller, all of them.
+  if (c.Height > 0) {
+    const int smallest = f.pixelSize() * kSmallestSize / 100;
+    const int high = RoomFor(c, w).height();
+    while (f.pixelSize() > smallest && TextSize(f, text).height() > high) f.setPixelSize(f.pixelSize() - 1);
+  }
   const int room = RoomFor(c, w).width();
   const int need = TextSize(f, text).width();
   if (need <= room || room <= 0) return f;
@@ -274,9 +283,12 @@ void FormWidget::Build() {
         }
         it.action = m->addAction(Q(c.Caption));
         it.action->setObjectName(Q(name));
-        connect(it.action, &QAction::triggered, this, [this, name] {
-          // The model owns the check mark; undo Qt's own toggle.
+        QAction* action = it.action;
+        connect(action, &QAction::triggered, this, [this, name, action] {
           form_.Click(name);
+          // The model owns the check mark: Qt's own toggle is undone even
+          // when the model's mark stayed as it was (the size already in use).
+          if (action->isCheckable()) action->setChecked(form_.C(name).Checked);
           Done();
         });
         break;

@@ -2,6 +2,8 @@
 
 #include <QIconEngine>
 #include <QPointer>
+#include <QStyleOptionMenuItem>
+#include <QWidget>
 
 namespace mofu {
 
@@ -41,7 +43,53 @@ class LateIcon : public QIconEngine {
   bool read_ = false;
 };
 
+// The display size a menu is drawn at: its letters are 12 px at 1x.
+int MenuScale(const QWidget* menu) { return menu ? qMax(1, menu->font().pixelSize() / 12) : 1; }
+
+constexpr int kCheckSide = 14, kCheckMargin = 4;
+
+// The item as the base style draws it at 2x and 3x: without its own small
+// check box, but with the room a large one needs before the text.
+bool WithoutSmallCheck(const QStyleOption* option, const QWidget* widget, QStyleOptionMenuItem& item) {
+  const auto* menuItem = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+  if (!menuItem || menuItem->checkType != QStyleOptionMenuItem::NonExclusive || MenuScale(widget) < 2) return false;
+  item = *menuItem;
+  item.checkType = QStyleOptionMenuItem::NotCheckable;
+  item.checked = false;
+  item.maxIconWidth = qMax(item.maxIconWidth, PetStyle::MenuCheckSide(widget) + 2 * kCheckMargin * MenuScale(widget));
+  return true;
+}
+
 }  // namespace
+
+int PetStyle::MenuCheckSide(const QWidget* menu) { return kCheckSide * MenuScale(menu); }
+
+void PetStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                           const QWidget* widget) const {
+  QStyleOptionMenuItem item;
+  if (element != CE_MenuItem || !WithoutSmallCheck(option, widget, item)) {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    return;
+  }
+  QProxyStyle::drawControl(element, &item, painter, widget);
+  const auto* menuItem = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+  const int side = MenuCheckSide(widget), margin = kCheckMargin * MenuScale(widget);
+  QStyleOptionButton box;
+  box.QStyleOption::operator=(*option);
+  box.rect = QRect(option->rect.left() + margin, option->rect.center().y() - side / 2 + 1, side, side);
+  box.rect = visualRect(option->direction, option->rect, box.rect);
+  box.state &= ~(State_On | State_Off);
+  box.state |= menuItem->checked ? State_On : State_Off;
+  proxy()->drawPrimitive(PE_IndicatorCheckBox, &box, painter, widget);
+}
+
+QSize PetStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                                 const QWidget* widget) const {
+  QStyleOptionMenuItem item;
+  if (type == CT_MenuItem && WithoutSmallCheck(option, widget, item))
+    return QProxyStyle::sizeFromContents(type, &item, size, widget);
+  return QProxyStyle::sizeFromContents(type, option, size, widget);
+}
 
 QIcon PetStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
   if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)

@@ -2,6 +2,7 @@
 // The platform's own style, except that the icons of a menu bar too narrow for
 // its menus are read when first drawn: reading any picture file at the start
 // loads every image format plugin, which the pet's first frame does not need.
+// And a menu's check boxes grow with its letters at 2x and 3x.
 #include <QProxyStyle>
 
 namespace mofu {
@@ -11,6 +12,13 @@ class PetStyle : public QProxyStyle {
 
  public:
   QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override;
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override;
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                         const QWidget* widget) const override;
+
+  // The side of a menu's check box at the display size the menu is drawn at.
+  static int MenuCheckSide(const QWidget* menu);
 };
 
 }  // namespace mofu

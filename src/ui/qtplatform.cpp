@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 #include <QWindow>
 #include <ctime>
@@ -39,6 +40,7 @@ bool OnTop(const QWidget& w) {
 
 QtPlatform::QtPlatform(int scale) : scale_(scale < 1 ? 1 : scale) {
   if (!qobject_cast<PetStyle*>(QApplication::style())) QApplication::setStyle(new PetStyle);
+  ScaleToolTips();
   audio_ = new Audio(this);
   rng_ = std::make_unique<QRandomGenerator>(static_cast<quint32>(QDateTime::currentSecsSinceEpoch()));
 }
@@ -289,14 +291,22 @@ void QtPlatform::RemoveTrayIcon() {
   if (tray_) tray_->hide();
 }
 
+namespace {
+void KeepOnTop(QWidget& w, bool on) {
+  // Through the native window: the widget is not recreated, so it stays where it is.
+  if (QWindow* h = w.windowHandle())
+    h->setFlag(Qt::WindowStaysOnTopHint, on);
+  else
+    w.setWindowFlag(Qt::WindowStaysOnTopHint, on);
+}
+}  // namespace
+
 void QtPlatform::SetTopMost(Form& form, bool on) {
   FormWidget* w = Widget(form);
   if (!w) return;
-  // Through the native window: the widget is not recreated, so it stays where it is.
-  if (QWindow* h = w->windowHandle())
-    h->setFlag(Qt::WindowStaysOnTopHint, on);
-  else
-    w->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+  KeepOnTop(*w, on);
+  // The help goes with the pet's window: under it, its text could not be read.
+  if (&form == main_ && help_) KeepOnTop(*help_, on);
 }
 
 Size QtPlatform::ScreenSize() {
@@ -318,16 +328,18 @@ Rect QtPlatform::ScreenAt(int x, int y) {
 Size QtPlatform::FrameSize(Form& form) {
   FormWidget* w = Widget(form);
   w->Sync();
-  if (w->isVisible()) return {w->frameGeometry().width(), w->frameGeometry().height()};
-  // Not on the desktop yet: its size with the frame the desktop gave a
-  // window already shown, or else a caption of the style's height.
+  const auto framed = [](const QWidget* v) { return v->frameGeometry().size() != v->size(); };
+  if (w->isVisible() && framed(w)) return {w->frameGeometry().width(), w->frameGeometry().height()};
+  // Not on the desktop yet, or just shown and not framed yet: its size with
+  // the frame the desktop gave a window already shown, or else a caption of
+  // the style's height.
   QSize frame(0, QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight));
   for (FormWidget* shown : widgets_)
-    if (shown->isVisible() && shown->frameGeometry().size() != shown->size()) {
+    if (shown->isVisible() && framed(shown)) {
       frame = shown->frameGeometry().size() - shown->size();
       break;
     }
-  const QSize whole = w->sizeHint() + frame;
+  const QSize whole = (w->isVisible() ? w->size() : w->sizeHint()) + frame;
   return {whole.width(), whole.height()};
 }
 
@@ -398,6 +410,8 @@ void QtPlatform::ShowHelp() {
     else
       help_->setHtml("<p>ヘルプファイル「Mofu.hlp」が見つかりません。</p>");
   }
+  const FormWidget* main = MainWidget();
+  KeepOnTop(*help_, main && OnTop(*main));
   help_->show();
   help_->raise();
   help_->activateWindow();
@@ -427,10 +441,16 @@ bool QtPlatform::SetAutostart(bool on) {
 
 int QtPlatform::DisplaySize() { return scale_; }
 
+void QtPlatform::ScaleToolTips() {
+  // Not a widget of a window: the letters of the hints follow the display size here.
+  QToolTip::setFont(PetFont(12 * scale_));
+}
+
 void QtPlatform::SetDisplaySize(int size) {
   SaveDisplaySize(size);
   if (size == scale_ || forms_.empty()) return;
   scale_ = size;
+  ScaleToolTips();
   // After the click: the menu that asked belongs to a window about to be rebuilt.
   QTimer::singleShot(0, this, [this] { RebuildWindows(); });
 }
@@ -475,7 +495,9 @@ void QtPlatform::RebuildWindows() {
   }
   DressMainWindow();
   for (Form* f : onTop) Widget(*f)->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-  const QScreen* screen = QGuiApplication::primaryScreen();
+  // The screen the pet is on.
+  const QScreen* screen = main_ ? QGuiApplication::screenAt(QPoint(main_->Left(), main_->Top())) : nullptr;
+  if (!screen) screen = QGuiApplication::primaryScreen();
   for (auto [f, frame] : shown) {
     FormWidget* w = Widget(*f);
     w->adjustSize();

@@ -103,6 +103,7 @@ class QtPlatform : public QObject, public Platform {
   FormWidget* Widget(const Form& f) const;
   void DressMainWindow();
   void RebuildWindows();
+  void ScaleToolTips();
   int scale_;
   std::vector<Form*> forms_;
   mutable QHash<const Form*, FormWidget*> widgets_;

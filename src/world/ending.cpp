@@ -8,7 +8,7 @@ TEnding::TEnding(Game& g) : Form("TEnding", "ありがとう！", 192, 256), g_(
   AddPicture("Image1", 0, 0, 192, 256, "ImageEnding");
 }
 
-void TEnding::FormShow() { g_.CenterOnMain(*this, true); }
+void TEnding::FormShow() { g_.CenterOnMain(*this); }
 
 void ItemGoldClick(Game& g) {
   g.PlaySe(kSeBeep);

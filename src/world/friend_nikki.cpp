@@ -104,7 +104,7 @@ void TFNikki::ShowLevel() {
 
 void TFNikki::FormShow() {
   Pet& p = g_.pet;
-  g_.CenterOnMain(*this, false);
+  g_.CenterOnMain(*this);
   SetCaption("Label2", p.Whereabouts == kAsleep && p.Hour != 0
                            ? "この時間は\n だれもこない\n  みたいです\n\n　ざんねん…"
                            : "きょうはだれも\nこないようです\n\n　ざんねん…");

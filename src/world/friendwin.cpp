@@ -1,6 +1,8 @@
 #include "world/friendwin.h"
 
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/game.h"
 
@@ -9,9 +11,8 @@ namespace mofu {
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF;
-// The main window's outer height: the friend window sits just below it.
-constexpr int kMainHeight = 212;
-constexpr int kSideBySide = 202;
+// Between the friend window and the pet's window when side by side, at 1x.
+constexpr int kGap = 10;
 
 constexpr const char* kStems[7] = {nullptr, "Qchan", "Jinnin", "Tamago", "Sabon", "Kokko", "Onion"};
 
@@ -53,16 +54,41 @@ void TFriendWin::FormClose() {
   if (g_.pet.AlwaysOnTop) g_.ApplyTopMost();
 }
 
+namespace {
+bool Overlap(const Rect& a, const Rect& b) {
+  return int64_t{a.left} < int64_t{b.left} + b.width && int64_t{b.left} < int64_t{a.left} + a.width &&
+         int64_t{a.top} < int64_t{b.top} + b.height && int64_t{b.top} < int64_t{a.top} + a.height;
+}
+}  // namespace
+
 void PlaceFriendWindow(Game& g) {
-  const Form& main = *g.form1;
-  int left = main.Left(), top = main.Top();
-  if (left >= kSideBySide)
-    left -= kSideBySide;
-  else if (top < g.plat.ScreenSize().height / 2)
-    top += kMainHeight;
-  else
-    top -= TFriendWin::kHeight;
-  g.friendWin->SetPosition(left, top);
+  // Measured as drawn, so that at every display size it keeps clear of the pet.
+  Form& main = *g.form1;
+  Form& own = *g.friendWin;
+  const Size mainSize = g.plat.FrameSize(main), size = g.plat.FrameSize(own);
+  const Rect pet{main.Left(), main.Top(), mainSize.width, mainSize.height};
+  const Rect screen = g.PetsScreen();
+  const int gap = kGap * g.plat.DisplaySize();
+  const int onTheLeft = pet.left - size.width - gap, onTheRight = pet.left + pet.width + gap;
+  const int below = pet.top + pet.height, above = pet.top - size.height;
+  // On the left where there is room; else below the pet in the upper half of
+  // the screen, above him in the lower half.
+  const bool leftHasRoom = pet.left - screen.left >= size.width + gap;
+  const bool upperHalf = pet.top - screen.top < screen.height / 2;
+  const std::pair<int, int> usual = leftHasRoom ? std::pair{onTheLeft, pet.top}
+                                    : upperHalf ? std::pair{pet.left, below}
+                                                : std::pair{pet.left, above};
+  // Pulled onto the screen it may cover him (a large display size): then any
+  // side where it does not, else the usual one.
+  const auto coversHim = [&] { return Overlap({own.Left(), own.Top(), size.width, size.height}, pet); };
+  g.PlaceOnPetsScreen(own, usual.first, usual.second);
+  if (!coversHim()) return;
+  for (auto [left, top] : {std::pair{onTheLeft, pet.top}, std::pair{pet.left, below}, std::pair{pet.left, above},
+                           std::pair{onTheRight, pet.top}}) {
+    g.PlaceOnPetsScreen(own, left, top);
+    if (!coversHim()) return;
+  }
+  g.PlaceOnPetsScreen(own, usual.first, usual.second);
 }
 
 void FriendSays(Game& g, std::string_view text) { g.friendWin->SetCaption("Fmsg", text); }

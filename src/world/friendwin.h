@@ -15,9 +15,6 @@ class TFriendWin : public Form {
   void FormShow() override;
   void FormClose() override;
 
-  // The window's outer height, as placed beside the main window.
-  static constexpr int kHeight = 145;
-
   // Draws the guest and the garden for the time of day.
   void DrawGuest();
 
@@ -28,7 +25,7 @@ class TFriendWin : public Form {
 // The guest's picture stem by friend number 1..6.
 const char* FriendStem(int friendNo);
 
-// Keeps the friend window beside the main window.
+// Keeps the friend window beside the main window, on the same screen.
 void PlaceFriendWindow(Game& g);
 
 // The friend's words.

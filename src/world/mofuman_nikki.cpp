@@ -8,8 +8,14 @@ namespace mofu {
 TMofumanNikki::TMofumanNikki(Game& g) : Form("TMofumanNikki", "にっき", 266, 253), g_(g) {
   AddPicture("Image1", 0, 0, 266, 253, "NikkiBack");
   AddLabel("Label1", 40, 12, "").FontSize = 16;
-  // Small enough that a full day and its closing line fit on the page.
-  AddLabel("Label2", 32, 32, "").FontSize = 11;
+  // Small enough that a full day and its closing line fit on the page; the
+  // page ends above the page number, whatever the day holds. The times make
+  // a column: " 7:40" as wide as "12:12".
+  auto& page = AddLabel("Label2", 32, 32, "");
+  page.FontSize = 11;
+  page.FixedPitch = true;
+  page.Width = 230;
+  page.Height = 190;
   AddLabel("Label3", 128, 224, "");
   AddBar("NikkiBar", Kind::ScrollBar, 24, 236, 161, 14, 0, 0);
   AddButton("SpeedButton3", 196, 230, 56, 20, "とじる");
@@ -17,7 +23,7 @@ TMofumanNikki::TMofumanNikki(Game& g) : Form("TMofumanNikki", "にっき", 266, 
 
 void TMofumanNikki::FormShow() {
   SetCaption("Label1", "");
-  g_.CenterOnMain(*this, true);
+  g_.CenterOnMain(*this);
   Render(true);
 }
 

@@ -209,7 +209,7 @@ TEST(HostileSave, WindowPositionsAtTheLimitsStayOnAReachableScreen) {
     // place.
     for (Form *f : g.Forms()) {
       if (f == g.form1) continue;
-      g.CenterOnMain(*f, true);
+      g.CenterOnMain(*f);
       EXPECT_GE(f->Left(), 0);
       EXPECT_GE(f->Top(), 0);
     }

@@ -123,7 +123,7 @@ TEST_F(VisitTest, AFriendArrivesAtTheDrawnTimeBesideTheMainWindow) {
   g.form1->SetPosition(100, 500);
   Timer1Timer(g);
   EXPECT_EQ(g.friendWin->Left(), 100);
-  EXPECT_EQ(g.friendWin->Top(), 355);
+  EXPECT_EQ(g.friendWin->Top(), 500 - 142);  // just above, frame and all
   // The close waits for the friend to leave.
   fp.answers = {MsgResult::No};
   EXPECT_FALSE(g.MainCloseQuery());
@@ -150,8 +150,8 @@ TEST_F(VisitTest, TheFriendWindowKeepsBesideTheMainWindow) {
   } cases[] = {
       {202, 10, 0, 10},                        // room on the left
       {201, 10, 201, 222},                     // too close to the edge, upper half: below
-      {0, 383, 0, 595},     {0, 384, 0, 239},  // lower half: above
-      {150, 700, 150, 555},
+      {0, 383, 0, 595},     {0, 384, 0, 242},  // lower half: just above its 142-pixel frame
+      {150, 700, 150, 558},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.left * 1000 + c.top);

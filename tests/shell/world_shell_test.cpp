@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "core/game.h"
 #include "program/program.h"
@@ -69,6 +72,147 @@ TEST(WorldShell, TheScrollBarTurnsTheDiarysPages) {
   QTest::mouseClick(qobject_cast<QAbstractButton*>(w.ComponentWidget("SpeedButton3")), Qt::LeftButton);
   s.plat.SyncAll();
   EXPECT_FALSE(w.isVisible());
+}
+
+// The diary at a display size, open on a day of fifteen entries on which the
+// log closed: seventeen lines, times from 7:40 to 22:40.
+struct FullestPage {
+  QTemporaryDir dir;
+  QtPlatform plat;
+  Program g;
+  explicit FullestPage(int scale) : plat(scale), g(plat, dir.path().toStdString()) {
+    plat.fixedClock = ClockFields{0, 15, 14, 16, 11, 126, 3};
+    plat.Attach(g.Forms());
+    Pet& p = g.pet;
+    p.Items = kItemMofuDiary;
+    p.DiaryLog.fill(0xFF);
+    int at = 0;
+    for (uint8_t b : {uint8_t(0x80 + 4 * 16 + 11), uint8_t(16), uint8_t(3 * 16)}) p.DiaryLog[at++] = b;
+    for (int n = 0; n < 16; ++n) {
+      p.DiaryLog[at++] = static_cast<uint8_t>(n < 15 ? 7 + n : 22);
+      p.DiaryLog[at++] = 40;
+      p.DiaryLog[at++] = n < 15 ? 38 : 68;
+    }
+    g.ShowForm(*g.mofumanNikki);
+    plat.SyncAll();
+  }
+  FormWidget& Window() { return *plat.WidgetFor(*g.mofumanNikki); }
+  QLabel& Page() { return *qobject_cast<QLabel*>(Window().ComponentWidget("Label2")); }
+};
+
+TEST(WorldShell, TheFullestPageShowsAllItsLinesAboveThePageNumberAtEverySize) {
+  for (int scale : {1, 2, 3}) {
+    SCOPED_TRACE(std::to_string(scale) + "x");
+    FullestPage d(scale);
+    QLabel& page = d.Page();
+    QString text = page.text();
+    if (text.endsWith('\n')) text.chop(1);
+    const QStringList lines = text.split('\n');
+    ASSERT_EQ(lines.size(), 17);
+    EXPECT_EQ(lines.back(), "22:40     日記のページがないのでおしまい");
+    const QFontMetrics fm(page.font());
+    const int inkBottom = page.y() + (lines.size() - 1) * fm.lineSpacing() + fm.height();
+    const int pageNumber = d.Window().ComponentWidget("Label3")->y();
+    EXPECT_LE(inkBottom, pageNumber);
+    EXPECT_LE(page.geometry().bottom(), pageNumber);
+    EXPECT_TRUE(d.Window().TextsThatDoNotFit().isEmpty()) << d.Window().TextsThatDoNotFit().join("; ").toStdString();
+  }
+}
+
+TEST(WorldShell, TheDiarysTimesMakeAColumn) {
+  for (int scale : {1, 3}) {
+    SCOPED_TRACE(std::to_string(scale) + "x");
+    FullestPage d(scale);
+    const QFontMetrics fm(d.Page().font());
+    // Where each event's text starts: after " 7:40     " as after "12:12     ".
+    int column = -1;
+    for (const QString& line : d.Page().text().split('\n')) {
+      if (line.size() < 10 || line[2] != ':') continue;
+      const int at = fm.horizontalAdvance(line.left(10));
+      if (column < 0) column = at;
+      EXPECT_EQ(at, column) << line.toStdString();
+    }
+    EXPECT_GT(column, 0);
+  }
+}
+
+// The colours that fill large parts of a picture: its paper.
+QList<QRgb> Fills(const QImage& img) {
+  QHash<QRgb, int> count;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) ++count[img.pixel(x, y)];
+  QList<QRgb> fills;
+  for (auto it = count.begin(); it != count.end(); ++it)
+    if (it.value() * 100 >= img.width() * img.height() * 3) fills << it.key();
+  return fills;
+}
+
+// How many of the shown letters' pixels lie on something the background
+// picture draws there (anything but its paper).
+int LettersOnDrawings(FormWidget& w, const char* label, const char* background) {
+  QWidget* text = w.ComponentWidget(label);
+  QWidget* back = w.ComponentWidget(background);
+  if (!text || !text->isVisible()) return 0;
+  const QImage paper = back->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QList<QRgb> fills = Fills(paper);
+  QImage ink(text->size(), QImage::Format_ARGB32);
+  ink.fill(Qt::transparent);
+  text->render(&ink, QPoint(), QRegion(), QWidget::RenderFlags());
+  const QPoint off = text->pos() - back->pos();
+  int covered = 0;
+  for (int y = 0; y < ink.height(); ++y)
+    for (int x = 0; x < ink.width(); ++x) {
+      if (qAlpha(ink.pixel(x, y)) == 0) continue;
+      const QPoint at = off + QPoint(x, y);
+      if (!paper.rect().contains(at)) continue;
+      const QRgb under = paper.pixel(at);
+      const bool plain = std::any_of(fills.begin(), fills.end(), [under](QRgb f) {
+        return qMax(qAbs(qRed(f) - qRed(under)),
+                    qMax(qAbs(qGreen(f) - qGreen(under)), qAbs(qBlue(f) - qBlue(under)))) <= 16;
+      });
+      if (!plain) ++covered;
+    }
+  return covered;
+}
+
+TEST(WorldShell, NothingIsDrawnUnderTheDiariesLetters) {
+  struct Case {
+    const char* what;
+    bool friends;  // the friends' diary, else the pet's
+    int visitHour;
+    const char* labels[5];
+  } cases[] = {
+      {"the pet's diary, its longest date line", false, -1, {"Label1", "Label3"}},
+      {"the friends' diary with a visit", true, 14, {"Label1", "LabelTime", "WelName", "Label4", "Label3"}},
+      {"the friends' diary without one", true, -1, {"Label2"}},
+  };
+  for (int scale : {1, 2, 3})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(scale) + "x, " + c.what);
+      QTemporaryDir dir;
+      QtPlatform plat(scale);
+      plat.fixedClock = ClockFields{0, 15, 14, 31, 11, 126, 3};
+      Program g(plat, dir.path().toStdString());
+      plat.Attach(g.Forms());
+      Pet& p = g.pet;
+      p.Items = kItemMofuDiary | kItemFriendDiary;
+      p.Year = 126;
+      p.DiaryLog.fill(0xFF);
+      // 31 December, a Wednesday, rain.
+      const uint8_t day[] = {uint8_t(0x80 + 4 * 16 + 11), 31, 3 * 16 + 1, 8, 15, 47};
+      std::copy(std::begin(day), std::end(day), p.DiaryLog.begin());
+      p.VisitHour = c.visitHour, p.VisitMinute = 28;
+      p.TodayVisitor = 5, p.KokkoVisits = 1;  // the longest name
+      p.FriendDiaryLevel = 3;
+      Form& f = c.friends ? static_cast<Form&>(*g.friendNikki) : static_cast<Form&>(*g.mofumanNikki);
+      g.ShowForm(f);
+      plat.SyncAll();
+      FormWidget& w = *plat.WidgetFor(f);
+      for (const char* label : c.labels) {
+        if (!label) break;
+        EXPECT_EQ(LettersOnDrawings(w, label, "Image1"), 0) << label << " \"" << f.Text(label) << "\"";
+      }
+    }
 }
 
 TEST(WorldShell, TheFriendsDiaryAndTheEndingOpenFromTheirItems) {

@@ -317,7 +317,8 @@ def nikki_page(p):
     w, h = p.w, p.h
     p.rect(0, 0, w, h, fill="#cfe8f8")
     p.rect(6, 4, w - 10, h - 8, fill="#fffaf0", stroke=OL, sw=SW, rx=6)
-    p.rect(30, 8, w - 40, 20, fill="#ffe4ec", stroke="#f2b6c8", sw=1.0, rx=5)
+    # the date band: a plain ground, deep enough for the date's round brackets
+    p.rect(30, 7, w - 40, 23, fill="#ffe4ec", rx=5)
     y = 46
     while y < 218:
         p.line(28, y, w - 12, y, stroke="#cfe0f0", sw=1.0)
@@ -326,9 +327,10 @@ def nikki_page(p):
     for y in range(16, h - 12, 22):
         p.circle(13, y, 3.2, fill="#cfe8f8", stroke=OL, sw=1.1)
         p.path("M5,%s Q9,%s 13,%s" % (f(y - 4), f(y - 7), f(y - 3.4)), stroke="#9a93b0", sw=1.4)
-    # doodles: his rocket and a few stars
-    p.open("translate(%s,22) rotate(35) scale(0.7)" % f(w - 22))
-    P.rocket(p, SW / 0.7, x=0, y=0, rot=0)
+    # doodles: his rocket flying along the foot of the page and a few stars,
+    # all clear of the date, the page's lines and the page number
+    p.open("translate(96,229) rotate(90) scale(0.5)")
+    P.rocket(p, SW / 0.5, x=0, y=0, rot=0)
     p.close()
     S.star5(p, w - 40, 226, 4, fill="#ffe066", stroke=OL, sw=0.9)
     S.star5(p, 40, 228, 3, fill="#ff9fc0", stroke=OL, sw=0.8)
@@ -338,13 +340,13 @@ def nikki_page(p):
 def fnikki_page(p):
     """The friends' diary: a pink page with little hearts."""
     w, h = p.w, p.h
+    # The sentence starts at the very top left ("きょうは" at 4,10): the
+    # border keeps to the edge and the hearts to the corners the words leave.
     p.rect(0, 0, w, h, fill="#fff0f5")
-    p.rect(3, 3, w - 6, h - 6, fill="#fffaf4", stroke="#f2a6bf", sw=1.4, rx=8)
-    p.rect(7, 7, w - 14, h - 14, fill=None, stroke="#ffd0de", sw=1.0, rx=6, stroke_dasharray="3 3")
-    for x, y, s in ((16, 14, 0.8), (w - 16, 14, 0.8), (16, h - 14, 0.8), (w - 16, h - 14, 0.8)):
+    p.rect(1.5, 1.5, w - 3, h - 3, fill="#fffaf4", stroke="#f2a6bf", sw=1.4, rx=8)
+    for x, y, s in ((w - 16, 14, 0.8), (16, h - 14, 0.8), (w - 16, h - 14, 0.8)):
         S.heart(p, x, y, s, color="#ff9fc0")
-    for x, y in ((w / 2, 12), (w / 2, h - 12)):
-        S.sparkle(p, x, y, 2.4, fill="#ffe066", stroke="#c9993a", sw=0.5)
+    S.sparkle(p, w / 2, h - 12, 2.4, fill="#ffe066", stroke="#c9993a", sw=0.5)
 
 
 # -- program icon -------------------------------------------------------------------------
