@@ -25,15 +25,23 @@ QStringList& ExtraRoots() {
 
 void AddAssetRoot(const QString& root) { ExtraRoots() << root; }
 
-QStringList AssetFolders() {
+namespace {
+// The data folders this program looks in, in order.
+QStringList DataRoots() {
   QStringList roots = ExtraRoots();
-  roots << QCoreApplication::applicationDirPath() + "/" MOFUPPI_DATA_FROM_BIN;
+  roots << QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" MOFUPPI_DATA_FROM_BIN);
   roots << QStringLiteral(MOFUPPI_DATA_DIR);
 #ifdef MOFUPPI_SOURCE_ASSETS
   roots << QStringLiteral(MOFUPPI_SOURCE_ASSETS);
 #endif
+  roots.removeDuplicates();
+  return roots;
+}
+}  // namespace
+
+QStringList AssetFolders() {
   QStringList out;
-  for (const QString& r : roots)
+  for (const QString& r : DataRoots())
     for (const char* sub : kSubfolders) {
       QString d = QDir::cleanPath(r + "/" + sub);
       if (QFileInfo(d).isDir() && !out.contains(d)) out << d;
@@ -41,21 +49,16 @@ QStringList AssetFolders() {
   return out;
 }
 
-QString MissingDataNote() {
-  QStringList looked;
-  for (const QString& folder : AssetFolders())
-    if (folder.endsWith("/pictures")) return {};
-  looked << QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" MOFUPPI_DATA_FROM_BIN);
-  looked << QStringLiteral(MOFUPPI_DATA_DIR);
-#ifdef MOFUPPI_SOURCE_ASSETS
-  looked << QStringLiteral(MOFUPPI_SOURCE_ASSETS);
-#endif
-  looked.removeDuplicates();
+QString MissingDataNote(const QStringList& roots) {
+  for (const QString& r : roots)
+    if (QFileInfo(r + "/pictures").isDir()) return {};
   return QString("mofuppi: no pictures, music or sounds found in %1; every picture is drawn as its name. "
                  "Install the program (cmake --install BUILD_FOLDER), or to run it from its build folder "
                  "configure that build with -DMOFUPPI_SOURCE_DATA=ON.")
-      .arg(looked.join(" or "));
+      .arg(roots.join(" or "));
 }
+
+QString MissingDataNote() { return MissingDataNote(DataRoots()); }
 
 QString FindAsset(const QString& name) {
   if (QFileInfo(name).isFile()) return QFileInfo(name).absoluteFilePath();

@@ -17,9 +17,10 @@ QStringList AssetFolders();
 void AddAssetRoot(const QString& root);
 // The full path of a file, or an empty string when there is none.
 QString FindAsset(const QString& name);
-// When no data folder holds the pictures (a build started from its folder
-// without being installed): where they were looked for and how to fix it.
-// Empty when they are there.
+// When none of the data folders `roots` holds the pictures (a build started
+// from its folder without being installed): where they were looked for and how
+// to fix it. Empty when they are there. Without roots, this program's folders.
+QString MissingDataNote(const QStringList& roots);
 QString MissingDataNote();
 
 // Pictures by name, rendered once at a size and scale and kept.

@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QVariant>
 
+#include "ui/assets.h"
 #include "ui/qtplatform.h"
 
 namespace mofu {
@@ -188,6 +189,19 @@ TEST(Pages, TheSecretPageShipsWithEverythingItShows) {
     ++pictures;
   }
   EXPECT_GE(pictures, 1);
+}
+
+TEST(DataFolders, FoldersWithoutThePicturesAreNamedWithTheWayOut) {
+  QTemporaryDir empty, installed;
+  QDir().mkpath(installed.filePath("pictures"));
+  QDir().mkpath(empty.filePath("help"));
+  const QString note = MissingDataNote({empty.path(), "/nonexistent/share/mofuppi"});
+  EXPECT_TRUE(note.contains(empty.path() + " or /nonexistent/share/mofuppi;")) << note.toStdString();
+  EXPECT_TRUE(note.contains("cmake --install")) << note.toStdString();
+  EXPECT_TRUE(note.contains("-DMOFUPPI_SOURCE_DATA=ON")) << note.toStdString();
+  EXPECT_EQ(MissingDataNote({empty.path(), installed.path()}), "");
+  // This build reads the tree's pictures, so it has nothing to say.
+  EXPECT_EQ(MissingDataNote(), "");
 }
 
 TEST(DisplaySize, TheOverrideThenTheKeptChoiceThenTheScreen) {
