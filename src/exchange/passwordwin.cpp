@@ -144,6 +144,8 @@ void TInputPassWord::Check() {
       p.TripMismatch = e.ret.Mismatch;
       p.KurabeFlags = e.ret.CategoryWord;
       if (p.PresentReceived == 0 && e.ret.Present) p.PresentWaiting = 1;
+      // Kept with the pet until he has told it: the friend's password is used up.
+      p.UntoldTrip = PackUntoldTrip(e.ret.ItemCode, e.ret.Result);
       g_.CloseForm(*this);
       SayCode(g_, 175);
       return;

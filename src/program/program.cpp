@@ -29,6 +29,7 @@
 #include "talk/meals.h"
 #include "talk/routes.h"
 #include "talk/speech.h"
+#include "talk/talk.h"
 #include "world/ending.h"
 #include "world/friend_nikki.h"
 #include "world/friendwin.h"
@@ -151,6 +152,7 @@ void Program::FirstShow() {
   if (pet.Insomnia) f.Show("Fumin");
 
   Timer1Timer(*this);
+  TellUntoldTrip();
   KeepGrowthFile(*this);
   f.SetTimer("Timer1", true, 500);
 
@@ -349,6 +351,19 @@ bool Program::LoadUnreadable(int error) {
   return true;
 }
 
+void Program::TellUntoldTrip() {
+  if (pet.UntoldTrip == 0 || pet.StartupState != kStartRunning) return;
+  // Something else waits for つぎへ or an answer: the result waits for the next start.
+  if (NextShowing(*this) || pet.QuestionOpen) return;
+  // At home he tells it as he would have: after his greeting, at つぎへ.
+  if (pet.Whereabouts == kHome && pet.Journey == 0 && pet.Visitor == 0) {
+    pet.FriendTrip = -1;
+    ShowNext(*this);
+    return;
+  }
+  SayCode(*this, 176);
+}
+
 void Program::ApplyLoaded(const SaveContents& c) {
   pet.StartupState = kStartLoaded;
   auto name = FromSjis(DecodeNameBytes(c.NameCode));
@@ -358,7 +373,15 @@ void Program::ApplyLoaded(const SaveContents& c) {
   KeepInRange(pet);
   LoadGrowth(*this);
   // -1 means "home, result not told yet"; only a quiet save taken while つぎへ
-  // showed can hold it, and nothing after a restart would clear it.
+  // showed can hold it, and nothing after a restart would clear it. The result
+  // itself, when the save kept it, is told once the pet has been greeted.
+  const auto untold = UnpackUntoldTrip(pet.UntoldTrip);
+  if (pet.FriendTrip == -1 && untold) {
+    passWord->tripResult.ItemCode = untold->ItemCode;
+    passWord->tripResult.Result = untold->Result;
+  } else {
+    pet.UntoldTrip = 0;
+  }
   if (pet.FriendTrip == -1) pet.FriendTrip = 0;
   ReadClock();
   pet.ShownHour = pet.Hour;

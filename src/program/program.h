@@ -53,6 +53,7 @@ class Program : public Game, public DesktopEvents {
  private:
   void ApplyLoaded(const SaveContents& c);
   bool LoadUnreadable(int error);
+  void TellUntoldTrip();
   TForm1* main_;
   bool autoSaveFailed_ = false;
 };

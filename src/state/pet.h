@@ -114,7 +114,10 @@ struct Pet {
   int JourneyFail = 0;     // the last stage test: 0 passed, 1..10 why not, 11 the battle
   int VisitLine = 0, VisitAltCode = 0;
   int FriendArrival = 0;
-  int TripMismatch = 0;    // the friend's pet and ours did not get on
+  int TripMismatch = 0;  // the friend's pet and ours did not get on
+  // An accepted おかえり password's item and result, until the pet has told
+  // them (packed by PackUntoldTrip); kept in the save past the fields.
+  int32_t UntoldTrip = 0;
   int FriendPetCode = 0;   // the visiting pet's next line
   int FriendPetAsked = 0;  // times its open question was put without an answer
   int GuestPose = 0;       // the visiting pet's picture: 0 plain, 1 displeased

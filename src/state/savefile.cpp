@@ -26,6 +26,18 @@ constexpr size_t kSlotOffsets[3] = {64, 128, 196};
 
 }  // namespace
 
+int32_t PackUntoldTrip(int itemCode, int result) {
+  const int item = itemCode >= 0 && itemCode <= 3 ? itemCode : 0;
+  const int told = result == 1 || result == 0 ? result : 2;
+  return 0x100 | item << 4 | told;
+}
+
+std::optional<UntoldTripResult> UnpackUntoldTrip(int32_t word) {
+  const int item = (word >> 4) & 0xF, result = word & 0xF;
+  if ((word & ~0xFF) != 0x100 || item > 3 || result > 2) return std::nullopt;
+  return UntoldTripResult{item, result};
+}
+
 uint32_t RecordChecksum(const std::array<int32_t, kRecordWords>& words) {
   uint32_t s = 0;
   for (int i = 0; i < 252; ++i) s += static_cast<uint32_t>(words[i]);
@@ -41,6 +53,7 @@ std::vector<uint8_t> EncodeSave(const Pet& p, const FriendSlots& slots, WindowPo
   std::array<int32_t, kRecordWords> words{};
   for (int n = 0; n < kFieldWords; ++n) words[n] = p.Word(n);
   words[18] = 0;
+  words[kUntoldTripWord] = p.UntoldTrip;
   words[252] = 100;
   words[254] = window.Left;
   words[255] = window.Top;
@@ -80,6 +93,7 @@ void ApplyRecord(Pet& p, const SaveContents& c) {
     p.Word(n) = c.Words[n];
   }
   p.Visitor = 0;
+  p.UntoldTrip = c.Words[kUntoldTripWord];
   if (p.BedHour > 23) p.BedHour -= 24;
   p.NameCode = c.NameCode;
   p.DiaryLog = c.Diary;

@@ -22,6 +22,18 @@ constexpr const char* kDamagedName = "Mofuppi.sav.damaged";
 constexpr const char* kOldBackupName = "Mofuppi.sav.old";          // an old pet's backup, kept from a new pet
 constexpr const char* kUnreadableName = "Mofuppi.sav.unreadable";  // a save this user may not read, kept aside
 
+// Words past the fields that this program fills only while they matter: older
+// builds read them as the zero they always wrote and write zero back.
+constexpr int kUntoldTripWord = 114;
+
+// The item (0..3) and the comparison's result (1 won, 0 lost, else equal) of
+// a trip whose result is not told yet; 0 is none.
+int32_t PackUntoldTrip(int itemCode, int result);
+struct UntoldTripResult {
+  int ItemCode = 0, Result = 0;
+};
+std::optional<UntoldTripResult> UnpackUntoldTrip(int32_t word);
+
 using FriendPassword = std::array<uint8_t, 64>;
 using FriendSlots = std::array<FriendPassword, 3>;
 

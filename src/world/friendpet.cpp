@@ -252,6 +252,8 @@ void FriendPetStep(Game& g) {
   RestoreCareBar(g);
   SayCode(g, Guest(g).Mismatch != 0 ? 283 : 282);
   g.form1->Show("PassMenu");
+  // What the guest was given leaves with his password: kept on disk before it shows.
+  g.AutoSave();
   g.passWord->Open(TInputPassWord::kShowReturn);
 }
 

@@ -219,6 +219,7 @@ void TripHome(Game& g, int code) {
   }
   if (code != 176) return;
   TellTripResult(g);
+  p.UntoldTrip = 0;
   // What the friend gave or the contest brought is kept at once, like the return itself.
   g.AutoSave();
 }

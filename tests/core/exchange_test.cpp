@@ -693,10 +693,71 @@ TEST(Exchange, AKillRightAfterAStepThatCannotBeUndoneLosesNothing) {
          return OnDisk(a);
        },
        [](Restart& r, Install&) {
-         EXPECT_EQ(r.game->pet.FriendTrip, 0);
-         EXPECT_EQ(r.game->pet.Whereabouts, kHome);
-         EXPECT_TRUE(r.game->form1->IsVisible("AddressMenu"));
-         EXPECT_FALSE(r.game->form1->IsVisible("PassMenu"));
+         Program& g = *r.game;
+         EXPECT_EQ(g.pet.Whereabouts, kHome);
+         EXPECT_TRUE(g.form1->IsVisible("AddressMenu"));
+         EXPECT_FALSE(g.form1->IsVisible("PassMenu"));
+         // Greeted, he still has the contest to tell, at つぎへ as before the kill.
+         ASSERT_TRUE(g.form1->IsVisible("MesNextButton"));
+         g.form1->Click("MesNextButton");
+         EXPECT_EQ(g.form1->Text("Label3"),
+                   "いいアイテムは持ってなかったみたい。\nなかよしくらべはぼくのかちだったよ！");
+         EXPECT_EQ(g.pet.FriendTrip, 0);
+       }},
+      {"home again with the crystal, killed before つぎへ", true,
+       [](Install& a, Install&) {
+         Game& g = a.g();
+         a.PasteInto([&] { g.form1->Click("OmukaeMenu"); }, ReturnFor(g, 2));
+         EXPECT_FALSE(g.pet.Items & kItemCrystal);
+         return OnDisk(a);
+       },
+       [](Restart& r, Install&) {
+         Program& g = *r.game;
+         ASSERT_TRUE(g.form1->IsVisible("MesNextButton"));
+         g.form1->Click("MesNextButton");
+         EXPECT_EQ(g.form1->Text("Label3"), "ねえねえ！\nすいしょうをもらったよ！うれしい～！");
+         EXPECT_TRUE(g.pet.Items & kItemCrystal);
+         EXPECT_TRUE(g.form1->IsVisible("ImageItem4"));
+         // Told and kept: the next start neither tells it again nor loses it.
+         auto bytes = ReadBytes(r.dir / kSaveName);
+         ASSERT_TRUE(bytes);
+         Decoded d = DecodeSave(*bytes);
+         EXPECT_TRUE(d.Contents.Words[49] & kItemCrystal);
+         EXPECT_EQ(d.Contents.Words[kUntoldTripWord], 0);
+       }},
+      {"a friend's pet sent home with the crystal", false,
+       [](Install& a, Install& b) {
+         Register(b, 0, a.UserPassword());
+         Game& h = a.g();
+         h.pet.Items = kItemCrystal | kItemMap;
+         h.form1->Show("ImageItem4");
+         a.Saved();  // as the periodic save would have kept him
+         const std::string outing = SendPet(b, true, "GoButton1");
+         a.PasteInto([&] { h.form1->Click("OmukaeMenu"); }, outing);
+         Step(h);  // 800
+         h.form1->Click("NoCheck");
+         Step(h);                     // 813
+         Step(h);                     // 803
+         Step(h);                     // 809
+         h.form1->Click("YesCheck");  // the crystal given
+         EXPECT_EQ(h.pet.Items, kItemMap);
+         Step(h);  // 817
+         h.form1->Click("NoCheck");
+         Step(h);  // 814
+         h.form1->Click("NoCheck");
+         Step(h);  // 812
+         std::optional<std::vector<uint8_t>> seen;
+         a.fp.onModal["TInputPassWord"] = [&](Form&) {
+           seen = OnDisk(a);  // the おかえり password on screen, for the friend to copy
+           h.passWord->Click("Button3");
+         };
+         Step(h);
+         EXPECT_EQ(h.pet.FriendArrival, 0);
+         return seen;
+       },
+       [](Restart& r, Install&) {
+         EXPECT_EQ(r.game->pet.Items, kItemMap);
+         EXPECT_FALSE(r.game->form1->IsVisible("ImageItem4"));
        }},
       {"the present told", true,
        [](Install& a, Install&) {
