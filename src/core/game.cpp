@@ -131,7 +131,9 @@ void Game::ReadClock() {
 }
 
 std::vector<uint8_t> Game::EncodeCurrent() const {
-  return EncodeSave(pet, AddressSlots, WindowPos{form1->Left(), form1->Top()});
+  Pet kept = pet;
+  SettleForSave(kept);
+  return EncodeSave(kept, AddressSlots, WindowPos{form1->Left(), form1->Top()});
 }
 
 void Game::PlaySe(Se n) {

@@ -137,7 +137,10 @@ class Game {
   void MusicEnded(bool normally);
   int CurrentMusic = -1;  // the file the music device plays, for the loop
 
+  // The file's bytes for the pet now, as SettleForSave leaves him.
   std::vector<uint8_t> EncodeCurrent() const;
+  // What a save taken now must keep of a moment that cannot be saved half-way.
+  virtual void SettleForSave(Pet&) const {}
 
   // Keeps the pet on disk now, quietly, as the periodic save does: called at
   // the moments a crash or a kill must not undo (a new name, a trip begun or

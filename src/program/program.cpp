@@ -33,6 +33,7 @@
 #include "world/ending.h"
 #include "world/friend_nikki.h"
 #include "world/friendwin.h"
+#include "world/journey.h"
 #include "world/mofuman_nikki.h"
 #include "world/opening.h"
 #include "world/routes.h"
@@ -187,6 +188,8 @@ bool Program::MainCloseQuery() {
   plat.RemoveTrayIcon();
   return true;
 }
+
+void Program::SettleForSave(Pet& kept) const { SettleBattleForSave(kept); }
 
 namespace {
 void StampSaveTime(Game& g) {

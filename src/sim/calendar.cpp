@@ -149,7 +149,8 @@ void NewDay(Game& g) {
   if (p.Weekday == 0) p.WeeklyPick = g.Rand(5);
 
   p.StudyToday = p.ExerciseToday = p.PlayCount = p.WakeUps = 0;
-  p.VisitLine = p.VisitAltCode = 0;
+  // A friend here keeps his script to its end, whatever begins the day.
+  if (p.Visitor == 0) p.VisitLine = p.VisitAltCode = 0;
   p.FriendDiaryUsedToday = 0;
 
   p.DayCount += 1;

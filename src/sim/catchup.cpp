@@ -237,6 +237,8 @@ void ShowPrank(Game& g) {
   f.SetCaption("Label7", "いたずら");
   ShowWorkButton(g, false);
   ShowTalkButton(g, false);
+  // なかよし keeps the pet's own value, as through the prank it did.
+  f.SetValue("ProgressBar1", g.pet.ShownNakayoshi = g.pet.Nakayoshi);
   f.SetValue("ProgressBar2", 22);
   f.SetValue("ProgressBar3", 100);
 }
@@ -322,7 +324,9 @@ void CatchUp(Game& g, ReplayWalk walk) {
   const long long saved = stampOk ? MinuteOf(p.SaveYear, p.SaveMonth, p.SaveDay, p.SaveHour, p.SaveMinute) : now;
   // A clock behind the save does not take back the time already lived.
   p.LivedUntil = now > saved ? now : saved;
-  if (p.NoCatchUp) return ResumeAsSaved(g);
+  // A battle saved half-way goes on from its line; it stood still meanwhile,
+  // as it does while it waits for つぎへ.
+  if (ResumeBattle(g) || p.NoCatchUp) return ResumeAsSaved(g);
   int simDays = 0;
   // The clock set back (a save from the future) or a save stamp that is no
   // date at all: the pet resumes as saved.

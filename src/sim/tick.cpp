@@ -203,6 +203,11 @@ void PrankDayStep(Game& g) {
     // The running tick sends the pet out at the prank day's outing time too,
     // so the prank begins whether or not the program was closed at 10:00.
     Departure(g, 2, kOuting, 80);
+  } else if (p.PrankDay == 1 && p.Visitor != 0 && p.Whereabouts != kOuting) {
+    // A friend who was here when the day began (he woke the pet early)
+    // keeps to his steps, so that his visit ends as on any day.
+    VisitStep(g);
+    if (p.Visitor >= 1) PlaceFriendWindow(g);
   }
   if (p.PrankDay == 1 && p.Whereabouts == kOuting) {
     f.SetPicture("Image1", p.Night ? "ImageJinninN" : "ImageJinninH");
@@ -214,7 +219,9 @@ void PrankDayStep(Game& g) {
   if (At(p, p.BackHour, p.BackMinute)) {
     HideNext(g);
     // A pet who never got out (つぎへ was showing at 10:00) has no return
-    // to end the prank, so it never starts.
+    // to end the prank, so it never starts; at home and awake he has his
+    // buttons back, as that つぎへ would have given them.
+    if (p.Whereabouts == kHome && p.AtWork == 0 && p.Visitor == 0) RestoreCareBar(g);
     p.Impostor = p.Whereabouts == kOuting ? 1 : 0;
     p.PrankDay = 0;
   }
@@ -223,12 +230,17 @@ void PrankDayStep(Game& g) {
 // After the skipped minutes were lived: the clock, the flower and the buttons
 // show where the pet is now, and he says where he went, as the tick would
 // have had it watched him go.
-void AfterSkippedMinutes(Game& g, int wasWhereabouts, bool wasOnJourney) {
+void AfterSkippedMinutes(Game& g, int wasWhereabouts, bool wasOnJourney, bool hadGuest) {
   Pet& p = g.pet;
   Form& f = *g.form1;
   f.SetCaption("Label4", std::to_string(p.Clock12 ? p.Hour % 12 : p.Hour));
   f.SetCaption("AmPm", p.Hour < 12 ? "AM" : "PM");
   ShowFlower(g);
+  // A guest who left in those minutes (the pet went out and came back) took
+  // his visit's bar with him.
+  if (hadGuest && p.Visitor == 0 && p.Whereabouts == kHome && wasWhereabouts == kHome && p.Journey == 0 &&
+      p.AtWork == 0 && !NextShowing(g))
+    RestoreCareBar(g);
   // A journey that ended in those minutes has had its say: the way home or the battle.
   if (p.Whereabouts == wasWhereabouts || p.Journey != 0 || wasOnJourney) return;
   if (p.Whereabouts != kHome) CloseOpenMiniGame(g);
@@ -237,7 +249,13 @@ void AfterSkippedMinutes(Game& g, int wasWhereabouts, bool wasOnJourney) {
   p.IdleCountdown = 30;
   p.QuestionOpen = false;
   if (p.Whereabouts == kHome) {
-    RestoreCareBar(g);
+    // Woken with a friend here: his visit keeps the bar until he goes.
+    if (p.Visitor != 0) {
+      ShowVisitBar(g);
+      ShowTalkButton(g, true);
+    } else {
+      RestoreCareBar(g);
+    }
     ShowWakeButton(g, false);
     Say(g, wasWhereabouts == kAsleep ? "おはようございます。" : "ただいま！");
     return;
@@ -351,8 +369,9 @@ void Timer1Timer(Game& g) {
   p.Hour = now.Hour;
   const int wasWhereabouts = p.Whereabouts;
   const bool wasOnJourney = p.Journey != 0;
+  const bool hadGuest = p.Visitor != 0;
   const ClockStep step = CatchUpSkippedMinutes(g, MinuteOf(now.Year, now.Month, now.Day, now.Hour, now.Minute));
-  if (step == ClockStep::Replayed) AfterSkippedMinutes(g, wasWhereabouts, wasOnJourney);
+  if (step == ClockStep::Replayed) AfterSkippedMinutes(g, wasWhereabouts, wasOnJourney, hadGuest);
   // With the clock set back the pet's day waits for it to pass the time he
   // has already lived.
   const bool lived = step == ClockStep::Behind;

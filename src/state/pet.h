@@ -8,6 +8,8 @@
 namespace mofu {
 
 // Word n of the record is the n-th entry. Unused18 is written 0 and never read.
+// BattleLine (reserved, 0, in files without a battle under way) is the
+// battle's line kept by a save taken while it waits for つぎへ.
 // clang-format off
 #define MOFU_PET_WORDS(X)                                                                              \
   X(SaveYear) X(SaveMonth) X(SaveDay) X(SaveHour) X(SaveMinute) X(Reserved5) X(BirthYear) X(BirthMonth) \
@@ -18,7 +20,7 @@ namespace mofu {
   X(StudyToday) X(Reserved38) X(OnionVisits) X(QchanVisits) X(TamagoVisits) X(JinninVisits)           \
   X(KokkoVisits) X(SabonVisits) X(WeeklyPick) X(FarthestStage) X(JourneyCount) X(Cleared) X(Items)    \
   X(AtWork) X(CardBalance) X(CardWins) X(CardLosses) X(CardPace) X(Journey) X(JourneyStage)           \
-  X(Reserved57) X(SaveWeekday) X(TodayVisitor) X(FriendDiaryLevel) X(WakeUps) X(QuizSeed)             \
+  X(BattleLine) X(SaveWeekday)  X(TodayVisitor) X(FriendDiaryLevel) X(WakeUps) X(QuizSeed)             \
   X(PlayCount) X(Whereabouts) X(FriendDiaryUses) X(FriendDiaryUsedToday) X(RainTomorrow)              \
   X(WeatherHour) X(WeatherMinute) X(Reserved70) X(NoCatchUp) X(AlwaysOnTop) X(Clock12)                \
   X(RunDistance) X(ExerciseToday) X(VisitorIndex) X(StageHour) X(StageMinute) X(SlotTrips1)           \

@@ -11,10 +11,16 @@ namespace mofu {
 
 namespace {
 
-// The bar of an awake pet at home (おしごと stays as it is).
+// The bar of an awake pet at home (おしごと stays as it is); with a friend
+// here it is the visit's until he goes.
 void ShowAwakeBar(Game& g) {
-  ShowCareBar(g);
   ShowWakeButton(g, false);
+  if (g.pet.Visitor != 0) {
+    ShowVisitBar(g);
+    ShowTalkButton(g, true);
+    return;
+  }
+  ShowCareBar(g);
 }
 
 // Ten minutes from now, on the clock.

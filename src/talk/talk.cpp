@@ -208,7 +208,9 @@ void MesNextButtonClick(Game& g) {
     }
     return;
   }
-  if (p.PrankDay != 0) {
+  // Jinnin's lines begin with the pet out; つぎへ on a prank morning before
+  // that ends whatever it ended, as on any day.
+  if (p.PrankDay >= 2) {
     if (p.PrankDay <= 4) {
       p.MessageCode = 178;
     } else {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "state/diary.h"
 #include "talk/heads_up.h"
 #include "talk/speech.h"
 #include "talk/talk.h"
@@ -65,6 +66,13 @@ constexpr BattleLine kLaterBattle[kLines] = {
 constexpr int kStarLeft = 12, kStarTop = 32;
 constexpr int kStarStepX = 16, kStarStepY = -8;
 
+// A save taken during the first battle marks its line with this added.
+constexpr int kFirstBattleMark = 100;
+
+// The first battle is against パラゴン himself; a battle resumed from a save
+// says which it was, since that save holds the medal already.
+bool FirstBattle(const Pet& p) { return p.BattleLine != 0 ? p.BattleLine > kFirstBattleMark : !(p.Items & kItemMedal); }
+
 std::string WithName(std::string text, const std::string& name) {
   const std::string mark = "{name}";
   if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), name);
@@ -82,7 +90,7 @@ void BattleStep(Game& g) {
     ClearCareBar(g);
     ShowNext(g);
   }
-  const BattleLine& line = ((p.Items & kItemMedal) ? kLaterBattle : kFirstBattle)[p.Paused - 1];
+  const BattleLine& line = (FirstBattle(p) ? kFirstBattle : kLaterBattle)[p.Paused - 1];
   if (line.ink == Ink::Red) SetSpeechInk(g, kRed);
   if (line.ink == Ink::Normal) SetSpeechInk(g, kWindowText);
   switch (line.star) {
@@ -106,10 +114,43 @@ void BattleStep(Game& g) {
   if (p.Paused == 1 && line.text) LetKnow(g, line.text);
 }
 
+void SettleBattleForSave(Pet& kept) {
+  if (kept.Paused < 1 || kept.Paused > kLines) return;
+  const bool first = FirstBattle(kept);
+  // Once the battle has begun it is won: whatever ends the program before
+  // the last line, the file keeps the victory, also for builds that know
+  // nothing of the line.
+  if (first && kept.BattleLine == 0) {
+    kept.Cleared = 1;
+    kept.Items |= kItemMedal;
+    PushDiary(kept, 28);
+  }
+  kept.BattleLine = (first ? kFirstBattleMark : 0) + kept.Paused;
+}
+
+bool ResumeBattle(Game& g) {
+  Pet& p = g.pet;
+  const int line = p.BattleLine > kFirstBattleMark ? p.BattleLine - kFirstBattleMark : p.BattleLine;
+  if (line < 1 || line > kLines || p.Journey != 0) {
+    p.BattleLine = 0;
+    return false;
+  }
+  // The lines before his set the picture, the ink and the star as they were.
+  for (int n = 1; n <= line; ++n) {
+    p.Paused = n;
+    BattleStep(g);
+  }
+  return true;
+}
+
 void Victory(Game& g) {
   Pet& p = g.pet;
   Form& f = *g.form1;
-  if (p.Cleared) {
+  const bool first = p.BattleLine != 0 ? p.BattleLine > kFirstBattleMark : !p.Cleared;
+  // A first battle resumed from a save has its diary line there already.
+  const bool kept = p.BattleLine > kFirstBattleMark && p.Cleared && (p.Items & kItemMedal);
+  p.BattleLine = 0;
+  if (!first) {
     Say(g, "ただいま！\nやっぱりパラゴンはいなかったよ。");
     p.Expression = kFaceHappy;
     return;
@@ -120,7 +161,7 @@ void Victory(Game& g) {
   ShowNotice(g, Notice::Up, "「くんしょう」をてにいれた！");
   p.Items |= kItemMedal;
   f.Show("ItemGold");
-  g.PushDiary(28);
+  if (!kept) g.PushDiary(28);
   f.Show("N5");
   p.Expression = kFaceHappy;
   g.PlaySe(kSeParamUp);

@@ -38,8 +38,10 @@ void EndJourney(Game& g) {
   } else {
     SayCode(g, 159 + p.JourneyFail);
   }
-  // Home again: the day starts afresh.
+  // Home again: the day starts afresh. Coming home is no morning out, so an
+  // eleventh day begun here has no prank: Jinnin takes a morning outing.
   NewDay(g);
+  p.PrankDay = 0;
   RescheduleVisit(g);
   p.Whereabouts = kHome;
   p.Journey = 0;

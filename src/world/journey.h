@@ -20,6 +20,12 @@ int StageTest(Pet& p, int stage);
 
 // Shows battle line Paused; つぎへ advances it.
 void BattleStep(Game& g);
+// A save taken during the battle keeps the battle won: the victory's lasting
+// part (Cleared, the medal, its diary line) and the line to go on from.
+void SettleBattleForSave(Pet& kept);
+// A pet saved during the battle goes on from the line he was at; false when
+// none was under way.
+bool ResumeBattle(Game& g);
 
 // Message groups.
 void DepartureGroup(Game& g, int code);   // 59 and 34..37: asking to leave

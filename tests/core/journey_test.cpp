@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "care_fixture.h"
+#include "life_harness.h"
+#include "state/namecode.h"
+#include "state/savefile.h"
 #include "talk/speech.h"
 #include "world/ending.h"
 #include "world/friendwin.h"
@@ -484,6 +487,153 @@ TEST_F(JourneyTest, AfterTheVictoryTheCastleIsEmpty) {
   EXPECT_EQ(p.Items, items);
   EXPECT_EQ(DiaryCodes(), std::vector<int>{19});
   EXPECT_EQ(p.Cleared, 1);
+}
+
+// Whatever ends the program once the battle has begun (a log-out, SIGTERM,
+// the periodic save and then a kill), the file holds the battle won, so that
+// a build that knows nothing of the battle's line still reads the victory,
+// and the next start goes on from the line that showed.
+struct BattleCutCase {
+  const char* name;
+  int line;    // showing when the session ends
+  bool again;  // the medal is owned: the empty castle
+};
+
+class BattleCutShortTest : public JourneyTest, public ::testing::WithParamInterface<BattleCutCase> {};
+
+TEST_P(BattleCutShortTest, GoesOnFromItsLineAtTheNextStart) {
+  const BattleCutCase& c = GetParam();
+  p.NameCode = MakeNameCode("taro", [] { return 1; });
+  p.UserName = "taro";
+  p.DaysSinceStart = 1;
+  p.Items = kItemMap | kItemCrystal | (c.again ? kItemMedal : 0);
+  p.Cleared = c.again ? 1 : 0;
+  p.Kashikosa = p.Power = p.Stamina = 90;
+  p.DiaryLength = 0, p.DiaryToday = 0;
+  plat.defaultDraw = 0;  // the stage times and the new day's times are not looked at
+  SetClock(2026, 6, 17, 15, 30);
+  AtStage(5);
+  Timer1Timer(g);
+  ASSERT_EQ(p.Paused, 1);
+  for (int i = 1; i < c.line; ++i) Next();
+  const std::string said = Said(), picture = f.C("Image1").Picture;
+  const uint32_t ink = f.C("Label3").FontColor;
+
+  SaveFolder folder("battle");
+  g.SaveDir = folder.dir;
+  g.EndFromOutside();
+  auto bytes = ReadBytes(folder.file());
+  ASSERT_TRUE(bytes);
+  Decoded d = DecodeSave(*bytes);
+  ASSERT_EQ(d.Status, DecodeStatus::Ok);
+  Pet onDisk;
+  ApplyRecord(onDisk, d.Contents);
+  EXPECT_EQ(onDisk.Cleared, 1);
+  EXPECT_TRUE(onDisk.Items & kItemMedal);
+  EXPECT_EQ(onDisk.Journey, 0);
+  EXPECT_EQ(mofu::DiaryCodes(onDisk), c.again ? std::vector<int>{19} : (std::vector<int>{19, 28}));
+
+  FakePlatform later;
+  later.defaultDraw = 0;
+  later.At(2026, 6, 17, 18, 45);
+  Program next(later, folder.dir);
+  next.FirstShow();
+  Form& f2 = *next.form1;
+  EXPECT_EQ(next.pet.Paused, c.line);
+  EXPECT_EQ(f2.Text("Label3"), said);
+  EXPECT_EQ(f2.C("Image1").Picture, picture);
+  EXPECT_EQ(f2.C("Label3").FontColor, ink);
+  EXPECT_TRUE(f2.IsVisible("MesNextButton"));
+  EXPECT_FALSE(f2.IsVisible("GohanButton"));
+  for (int i = 0; i < 20 && next.pet.Paused != 0; ++i) f2.Click("MesNextButton");
+  EXPECT_EQ(next.pet.Paused, 0);
+  EXPECT_EQ(f2.Text("Label3"), c.again ? "ただいま！\nやっぱりパラゴンはいなかったよ。"
+                                       : "taro！パラゴンに勝ったよ！\n今まで本当にありがとう！！！");
+  EXPECT_EQ(next.pet.Cleared, 1);
+  EXPECT_TRUE(next.pet.Items & kItemMedal);
+  EXPECT_TRUE(f2.IsVisible("ItemGold"));
+  EXPECT_EQ(mofu::DiaryCodes(next.pet), c.again ? std::vector<int>{19} : (std::vector<int>{19, 28}));
+  f2.Click("MesNextButton");
+  EXPECT_TRUE(f2.IsVisible("GohanButton"));
+  EXPECT_EQ(next.pet.BattleLine, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Battles, BattleCutShortTest,
+                         ::testing::Values(BattleCutCase{"FirstLine", 1, false}, BattleCutCase{"RedLine", 5, false},
+                                           BattleCutCase{"TheStar", 11, false}, BattleCutCase{"LastLine", 14, false},
+                                           BattleCutCase{"EmptyCastle", 3, true}),
+                         [](const ::testing::TestParamInfo<BattleCutCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// A start that finds a line no battle has, or a battle said to wait while a
+// journey is under way, goes on as saved and forgets the line.
+TEST_F(JourneyTest, AStrayBattleLineIsForgotten) {
+  for (int line : {15, 100, 115, -3, 5}) {
+    SCOPED_TRACE(line);
+    SaveFolder folder("stray-battle");
+    p.NameCode = MakeNameCode("taro", [] { return 1; });
+    p.DaysSinceStart = 1;
+    p.DaysSinceStart = 1;
+    p.BattleLine = line;
+    p.Journey = line == 5 ? 2 : 0;
+    p.JourneyStage = 3;
+    p.StageHour = 20, p.StageMinute = 0;
+    ASSERT_TRUE(WriteAtomically(folder.file(), g.EncodeCurrent()));
+    FakePlatform later;
+    later.defaultDraw = 0;
+    later.At(2026, 6, 17, 12, 0);
+    Program next(later, folder.dir);
+    next.FirstShow();
+    EXPECT_EQ(next.pet.Paused, 0);
+    EXPECT_EQ(next.pet.BattleLine, 0);
+    EXPECT_FALSE(next.form1->IsVisible("MesNextButton"));
+  }
+}
+
+// A journey that ends on the eve of an eleventh day begins that day at home:
+// no prank there. After the journey's last line and つぎへ he is home with
+// his buttons, under his own name, and the day goes on.
+TEST_F(JourneyTest, EndingOnTheEveOfAnEleventhDayBringsNoPrankHome) {
+  struct Case {
+    const char* name;
+    int stage, items, hour;
+  } cases[] = {
+      {"home early in the afternoon", 1, 0, 15},
+      {"home early before the morning outing", 1, 0, 8},
+      {"the battle", 5, kItemMap | kItemCrystal, 15},
+      {"the empty castle", 5, kItemMap | kItemMedal, 15},
+  };
+  plat.defaultDraw = 0;  // the stage times and the new day's times are not looked at
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    p.LivedUntil = -1;
+    p.Items = c.items;
+    p.Cleared = (c.items & kItemMedal) ? 1 : 0;
+    p.Kashikosa = p.Power = p.Stamina = 90;
+    p.RainTomorrow = c.stage == 1 ? 1 : 0;  // home early from the sea
+    p.DayCount = 10;
+    p.ImpostorCount = 0;
+    SetClock(2026, 6, 17, c.hour, 30);
+    AtStage(c.stage);
+    Timer1Timer(g);
+    ASSERT_EQ(p.Journey, 0);
+    EXPECT_EQ(p.DayCount, 11);
+    for (int i = 0; i < 20 && f.IsVisible("MesNextButton"); ++i) Next();
+    EXPECT_FALSE(f.IsVisible("MesNextButton"));
+    EXPECT_EQ(p.ImpostorCount, 0);
+    EXPECT_EQ(p.Impostor, 0);
+    EXPECT_NE(plat.title, "ジンニっぴ ");
+    for (const char* b : {"GohanButton", "KaiwaButton", "AsobiButton", "ParagonButton"})
+      EXPECT_TRUE(f.IsVisible(b)) << b;
+    // The rest of the day is a day like any other.
+    for (int hour = c.hour + 1; hour <= 20; ++hour) TickAt(hour, 45);
+    EXPECT_EQ(p.Impostor, 0);
+    EXPECT_EQ(p.ImpostorCount, 0);
+    if (p.Whereabouts == kHome && !f.IsVisible("MesNextButton")) {
+      EXPECT_TRUE(f.IsVisible("GohanButton"));
+    }
+  }
 }
 
 }  // namespace

@@ -10,6 +10,10 @@
 #include "core/quiet_day.h"
 #include "diary_codes.h"
 #include "fake_platform.h"
+#include "games/cards.h"
+#include "games/minigames.h"
+#include "games/running.h"
+#include "games/study.h"
 #include "program/program.h"
 #include "sim/calendar.h"
 #include "sim/tick.h"
@@ -184,6 +188,60 @@ TEST_F(OutingTest, EveryFindIsAnnouncedWithItsItemLine) {
     EXPECT_EQ(fp.waves, std::vector<std::string>{"ParamUp.wav"});
     EXPECT_TRUE(f.IsVisible("MesNextButton"));
     f.Click("MesNextButton");
+  }
+}
+
+// A game window still open when the pet leaves (the day's outing, the evening
+// walk) is closed by the departure and accounts nothing: no parameter, no
+// diary line, no closing line. The departure's own notice stays.
+TEST_F(OutingTest, AGameOpenAsThePetLeavesClosesAccountingNothing) {
+  struct MiniGame {
+    const char* name;
+    void (*open)(Game&);
+    bool Pet::*flag;
+    Form* (*window)(Game&);
+  } games[] = {
+      {"study", OpenStudy, &Pet::StudyOpen, [](Game& g) -> Form* { return g.study; }},
+      {"cards", OpenCards, &Pet::CardsOpen, [](Game& g) -> Form* { return g.cards; }},
+      {"running", OpenRunning, &Pet::ExerciseOpen, [](Game& g) -> Form* { return g.running; }},
+  };
+  struct Departure {
+    const char* name;
+    int hour, minute, whereabouts, diary;
+    const char* notice;
+  } departures[] = {
+      {"the day's outing", 13, 5, 1, 2, "　　　　　―――　外出中　―――\n―　もどるのは１５時ぐらいになりそうです　―"},
+      {"the evening walk", 21, 10, 3, 4, "―――　コロとさんぽに行ってます　―――"},
+  };
+  fp.defaultDraw = 0;
+  for (const Departure& d : departures) {
+    for (const MiniGame& game : games) {
+      SCOPED_TRACE(std::string(d.name) + ", " + game.name);
+      QuietDay(p);
+      p.LivedUntil = -1;
+      p.Whereabouts = 0;
+      TickAt(d.hour, d.minute - 1);
+      game.open(g);
+      ASSERT_TRUE(p.*game.flag);
+      Form* window = game.window(g);
+      ASSERT_TRUE(window->Visible());
+      const Pet before = p;
+      p.DiaryLength = 0, p.DiaryToday = 0;
+      TickAt(d.hour, d.minute);
+      EXPECT_EQ(p.Whereabouts, d.whereabouts);
+      EXPECT_FALSE(window->Visible());
+      EXPECT_FALSE(p.*game.flag);
+      EXPECT_EQ(f.Text("Label3"), d.notice);
+      EXPECT_EQ(DiaryCodes(p), std::vector<int>{d.diary});
+      for (int32_t Pet::*v :
+           {&Pet::Nakayoshi, &Pet::Kashikosa, &Pet::Stamina, &Pet::Power, &Pet::Weight, &Pet::Fullness, &Pet::CardWins,
+            &Pet::CardLosses, &Pet::CardBalance, &Pet::StudyToday, &Pet::ExerciseToday, &Pet::Items})
+        EXPECT_EQ(p.*v, before.*v);
+      // The next ticks keep the notice: no game line comes late.
+      TickAt(d.hour, d.minute + 1);
+      EXPECT_EQ(f.Text("Label3"), d.notice);
+      EXPECT_FALSE(f.IsVisible("MesNextButton"));
+    }
   }
 }
 

@@ -274,5 +274,99 @@ TEST_F(PrankTest, ThroughTheCatchUp) {
   }
 }
 
+// The eleventh day begun while つぎへ shows (he wakes with it showing, or is
+// up and the wake-up time comes): つぎへ ends what it showed for and gives the
+// care buttons back at home; Jinnin waits for the morning outing. Nobody
+// pressing it until the evening still leaves the buttons there.
+TEST_F(PrankTest, ANewDayWhileNextShowsLeavesThePrankToTheOuting) {
+  struct Case {
+    const char* name;
+    int where;    // at the wake-up time
+    int pressAt;  // the hour つぎへ is pressed; 0: never
+    bool jinnin;  // the prank begins at 10:00
+  } cases[] = {
+      {"woken, pressed before the outing", 2, 8, true},
+      {"up already, pressed before the outing", 0, 8, true},
+      {"woken, never pressed", 2, 0, false},
+      {"up already, never pressed", 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    p.LivedUntil = -1;
+    p.DayCount = 10;
+    p.PrankDay = p.Impostor = p.ImpostorCount = 0;
+    p.Whereabouts = c.where;
+    p.WakeHour = 7, p.WakeMinute = 30;
+    p.BedHour = 23, p.BedMinute = 40;
+    p.DiaryLength = 0;
+    HideCareBar(g);
+    f.SetVisible("OkosuButton", c.where == 2);
+    Say(g, "ただいま！");
+    ShowNext(g);  // an announcement still waits
+    TickAt(16, 7, 30);
+    ASSERT_EQ(p.DayCount, 11);
+    if (c.pressAt) {
+      TickAt(16, c.pressAt, 0);
+      Next();
+      EXPECT_EQ(p.ImpostorCount, 0) << "no Jinnin at home";
+      EXPECT_FALSE(f.IsVisible("MesNextButton"));
+      for (const char* b : {"GohanButton", "KaiwaButton", "AsobiButton", "ParagonButton", "UndouButton"})
+        EXPECT_TRUE(f.IsVisible(b)) << b;
+    }
+    TickAt(16, 10, 0);
+    if (c.jinnin) {
+      EXPECT_EQ(p.Whereabouts, 1);
+      EXPECT_EQ(Speech(), "ウッス！ジンニン様だ！\nおまえがあんまりグズグズしてるから\nモフは家出したみたいだぞ。");
+      for (int i = 0; i < 4; ++i) Next();
+      ExpectReturnAt20();
+      continue;
+    }
+    TickAt(16, 20, 0);
+    TickAt(16, 20, 1);
+    EXPECT_EQ(p.Whereabouts, 0);
+    EXPECT_EQ(p.Impostor, 0);
+    EXPECT_EQ(p.ImpostorCount, 0);
+    EXPECT_NE(fp.title, "ジンニっぴ ");
+    EXPECT_FALSE(f.IsVisible("MesNextButton"));
+    for (const char* b : {"GohanButton", "KaiwaButton", "AsobiButton", "ParagonButton", "BenkyouButton"})
+      EXPECT_TRUE(f.IsVisible(b)) << b;
+  }
+}
+
+// Started again while Jinnin is out in the pet's place, the window shows what
+// it showed before: his picture of the pet away, いたずら with its two bars,
+// and the pet's own なかよし.
+TEST_F(PrankTest, ARestartDuringThePrankLooksAsBefore) {
+  TickAt(16, 7, 30);
+  TickAt(16, 10, 0);
+  for (int i = 0; i < 4; ++i) Next();
+  TickAt(16, 15, 0);
+  ASSERT_EQ(p.Impostor, 1);
+  const std::string picture = f.C("Image1").Picture;
+  const int bars[3] = {f.C("ProgressBar1").Value, f.C("ProgressBar2").Value, f.C("ProgressBar3").Value};
+  ASSERT_EQ(bars[0], 61);
+
+  FakePlatform fp2;
+  fp2.defaultDraw = 0;
+  Program g2(fp2);
+  g2.pet = p;
+  g2.pet.StartupState = 4;
+  g2.pet.ShownNakayoshi = g2.pet.ShownStamina = g2.pet.ShownKashikosa = -1;
+  g2.pet.SaveYear = fp.clock.Year, g2.pet.SaveMonth = fp.clock.Month, g2.pet.SaveDay = 16;
+  g2.pet.SaveHour = 15, g2.pet.SaveMinute = 0, g2.pet.SaveWeekday = fp.clock.Weekday;
+  fp2.At(2026, 6, 16, 15, 30);
+  g2.ReadClock();
+  Timer1Timer(g2);
+  Timer1Timer(g2);
+  const Form& f2 = *g2.form1;
+  EXPECT_EQ(f2.Text("Label3"), kJinninOut);
+  EXPECT_EQ(f2.Text("Label7"), "いたずら");
+  EXPECT_EQ(fp2.title, "ジンニっぴ ");
+  EXPECT_EQ(f2.C("Image1").Picture, picture);
+  EXPECT_EQ(f2.C("ProgressBar1").Value, bars[0]);
+  EXPECT_EQ(f2.C("ProgressBar2").Value, bars[1]);
+  EXPECT_EQ(f2.C("ProgressBar3").Value, bars[2]);
+}
+
 }  // namespace
 }  // namespace mofu

@@ -316,6 +316,7 @@ TEST_F(VisitTest, MinutesSkippedByTheClockDuringAVisitKeepTheTicksRules) {
   };
   const Case cases[] = {
       {"the outing", kHome, {23, 40}, 13, 16, -1, -1, 12, {13, 30}, kOuting, false, {23, 40}, {32, 2}},
+      {"out and home again", kHome, {23, 40}, 13, 16, -1, -1, 12, {17, 0}, kHome, false, {23, 40}, {32, 2, 3}},
       {"the evening walk", kHome, {23, 40}, -1, -1, 10, 50, 20, {21, 20}, kWalk, false, {23, 40}, {32, 4}},
       {"a late bedtime", kHome, {23, 0}, -1, -1, -1, -1, 22, {23, 30}, kHome, true, {23, 40}, {32}},
       {"a bedtime after midnight", kHome, {0, 5}, -1, -1, -1, -1, 23, {0, 20}, kHome, true, {0, 25}, {32}},
@@ -780,6 +781,66 @@ TEST_F(VisitTest, AFriendsPetIsNoFriendCharacter) {
   EXPECT_EQ(f.Text("Label3"), "どうも、はじめまして！");
   EXPECT_EQ(p.VisitStep, 3);
   EXPECT_EQ(fp.randCalls, 0);
+}
+
+// A friend who finds the pet asleep in the morning keeps his script (the one
+// sleeping line) to its end, however the pet's new day begins meanwhile: the
+// user wakes him for good with おこす, or the clock jumps past his wake-up.
+// Then the friend goes, and the pet has his buttons and may be closed.
+TEST_F(VisitTest, ASleepingVisitKeepsItsScriptWhateverBeginsTheDay) {
+  struct Case {
+    const char* name;
+    int friendNo, jinninVisits;
+    bool clockJump;  // else おこす, a fifth time and more
+    int dayCount;    // 10: the day begun is the prank's
+    const char* asleep;
+  } cases[] = {
+      {"コッコおじさん, おこす", 5, 0, false, 3, "もうオヤスミか。\nまたくるとしよう。"},
+      {"ジンニン after his second visit, おこす", 2, 2, false, 3, "あっ、もう寝てやがる。\nでなおすか。"},
+      {"キュンちゃん, おこす", 1, 0, false, 3, "あ、もう寝てるよ。\n今日はあきらめるか…"},
+      {"コッコおじさん, the clock jumps", 5, 0, true, 3, "もうオヤスミか。\nまたくるとしよう。"},
+      {"コッコおじさん, おこす on the eleventh day", 5, 0, false, 10, "もうオヤスミか。\nまたくるとしよう。"},
+  };
+  fp.defaultDraw = 0;  // the new day's draws are not looked at
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    p.LivedUntil = -1;
+    p.DayCount = c.dayCount;
+    p.Whereabouts = 2;
+    p.Night = 0;
+    p.WakeUps = 5;
+    p.JinninVisits = c.jinninVisits;
+    p.WakeHour = 8, p.WakeMinute = 0;
+    p.TodayVisitor = c.friendNo;
+    p.VisitHour = 6, p.VisitMinute = 30;
+    HideCareBar(g);
+    f.Show("OkosuButton");
+    fp.At(2026, 6, 15, 6, 30);
+    Timer1Timer(g);
+    ASSERT_EQ(p.Visitor, c.friendNo);
+    ASSERT_EQ(Fmsg(), c.asleep);
+    if (c.clockJump) {
+      fp.At(2026, 6, 15, 8, 5);
+    } else {
+      f.Click("OkosuButton");
+    }
+    Timer1Timer(g);
+    ASSERT_EQ(p.DayCount, c.dayCount + 1) << "the new day began";
+    EXPECT_EQ(p.Whereabouts, 0);
+    EXPECT_FALSE(f.IsVisible("GohanButton")) << "the friend is still here";
+    const int ticks = RunVisit();
+    EXPECT_LE(ticks, 2 * 20 + 1);
+    EXPECT_EQ(p.Visitor, 0);
+    EXPECT_FALSE(g.friendWin->Visible());
+    EXPECT_EQ(Fmsg(), c.asleep) << "nothing more is said";
+    for (const char* b : {"GohanButton", "KaiwaButton", "AsobiButton", "ParagonButton"})
+      EXPECT_TRUE(f.IsVisible(b)) << b;
+    fp.answers = {MsgResult::No};
+    fp.boxes.clear();
+    EXPECT_FALSE(g.MainCloseQuery());
+    ASSERT_FALSE(fp.boxes.empty());
+    EXPECT_EQ(fp.boxes.back().text, "終了します。よろしいですか？");
+  }
 }
 
 }  // namespace
