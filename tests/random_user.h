@@ -26,6 +26,8 @@ namespace mofu {
 struct YearReport {
   long long steps = 0, clicks = 0, restarts = 0, kills = 0, closesRefused = 0, modals = 0, friendPets = 0;
   long long daysLived = 0;
+  // The stretches aimed at the battle, the eleventh day and the morning caller.
+  long long battles = 0, sessionsEndedInBattle = 0, journeysEndedOnAnEve = 0, morningCallers = 0;
   std::vector<std::string> findings;
 };
 
@@ -50,7 +52,16 @@ class RandomUser : public SeededPlatform {
     while (ClockSeconds(clock) < end && report.findings.size() < 20) {
       int r = Pick(1000);
       if (trace) Trace(r);
-      if (r < 700) {
+      // The battle waits for つぎへ, and meanwhile the session may end.
+      if (g_->pet.Paused != 0 && Pick(3) == 0) {
+        EndQuietly();
+        continue;
+      }
+      if (r < 8) {
+        SendToTheCastle();
+      } else if (r < 24) {
+        EarlyCaller();
+      } else if (r < 700) {
         ActiveMinutes(1 + Pick(5));
       } else if (r < 950) {
         IdleMinutes(10 + Pick(480));
@@ -114,17 +125,20 @@ class RandomUser : public SeededPlatform {
   bool guestWasHere_ = false;  // ticks a guest has been here with nothing waiting for the user
   int guestFound_ = -1;        // where a guest saw the pet at the last tick; -1 with nobody here
   std::vector<uint8_t> lastSave_;
+  bool eveJourney_ = false;  // the journey is to end on the eve of an eleventh day
+  bool battleOwed_ = false;  // a first battle has begun: its victory is owed
+  bool inBattle_ = false, onJourney_ = false;
 
   void Trace(int r) {
     const Pet &p = g_->pet;
     std::fprintf(trace,
                  "%04d-%02d-%02d %02d:%02d:%02d r%-3d start%d where%d day%d "
                  "bed %d:%02d wake %d:%02d visitor%d arrival%d line%d code%d trip%d q%d%s "
-                 "journey%d/%d atwork%d impostor%d next%d shown:",
+                 "journey%d/%d battle%d atwork%d impostor%d next%d shown:",
                  clock.Year + 1900, clock.Month + 1, clock.Day, clock.Hour, clock.Minute, clock.Second, r,
                  p.StartupState, p.Whereabouts, p.DayCount, p.BedHour, p.BedMinute, p.WakeHour, p.WakeMinute, p.Visitor,
                  p.FriendArrival, p.VisitLine, p.FriendPetCode, p.FriendTrip, p.QuestionOpen ? 1 : 0,
-                 g_->form1->IsVisible("YesCheck") ? "y" : "", p.Journey, p.JourneyStage, p.AtWork, p.Impostor,
+                 g_->form1->IsVisible("YesCheck") ? "y" : "", p.Journey, p.JourneyStage, p.Paused, p.AtWork, p.Impostor,
                  g_->form1->IsVisible("MesNextButton") ? 1 : 0);
     for (Form *f : g_->Forms())
       if (f->Visible()) std::fprintf(trace, " %s", f->Name().c_str());
@@ -385,8 +399,113 @@ class RandomUser : public SeededPlatform {
     Reopen(closedMinutes, "after a kill");
   }
 
+  // The user sends his pet to the castle, now and then one raised well
+  // enough to reach the battle, now and then on a journey that ends on the
+  // eve of an eleventh day.
+  void SendToTheCastle() {
+    Pet &p = g_->pet;
+    Form &f = *g_->form1;
+    if (!f.IsVisible("ParagonButton") || p.Journey != 0) return;
+    if (Pick(2) == 0) {
+      p.Kashikosa = p.Power = p.Stamina = 90 + Pick(11);
+      p.Weight = 30;
+      p.Items |= kItemMap | kItemCrystal | (Pick(2) ? kItemScope : 0);
+    }
+    eveJourney_ = Pick(2) == 0;
+    ++report.clicks;
+    f.Click("ParagonButton");
+    for (int i = 0; i < 2 && f.IsVisible("YesCheck"); ++i) {
+      ++report.clicks;
+      f.Click("YesCheck");
+    }
+  }
+
+  // Keeps the day count of a journey meant to end on an eve at one short of
+  // a multiple of eleven, whatever the journey's seven o'clock does to it.
+  void AimJourneyAtTheEve() {
+    Pet &p = g_->pet;
+    if (!eveJourney_ || p.Journey == 0) return;
+    if (p.DayCount % 11 != 10) p.DayCount += (10 - p.DayCount % 11 + 11) % 11;
+  }
+
+  // A friend calls while the pet still sleeps in the morning; the user wakes
+  // him again and again, or the machine sleeps past his wake-up.
+  void EarlyCaller() {
+    Pet &p = g_->pet;
+    Form &f = *g_->form1;
+    // Asleep in the small hours: he waits for the morning, before the wake-up.
+    if (p.Whereabouts == kAsleep && p.Hour < 5) {
+      const int toFive = (5 - p.Hour) * 60 - p.Minute;
+      const int toWake = ((p.WakeHour - p.Hour + 24) % 24) * 60 + p.WakeMinute - p.Minute;
+      if (toWake < toFive + 5) return;
+      IdleMinutes(toFive + Pick(toWake - toFive - 3));
+    }
+    if (p.Whereabouts != kAsleep || p.Visitor != 0 || p.FriendArrival != 0 || p.Journey != 0 || p.Hour < 5 ||
+        p.Hour > 21 || NextShowing(*g_))
+      return;
+    p.TodayVisitor = Pick(2) ? 5 : 1 + Pick(6);
+    p.VisitHour = p.Hour, p.VisitMinute = p.Minute;
+    Wait500();
+    if (p.Visitor == 0) return;
+    ++report.morningCallers;
+    if (Pick(3) == 0) {
+      const int toWake = ((p.WakeHour - p.Hour + 24) % 24) * 60 + p.WakeMinute - p.Minute;
+      AdvanceClock(*this, 60LL * (toWake + 1 + Pick(30)));
+      ActiveMinutes(1);
+      return;
+    }
+    for (int i = 0; i < 8 && f.IsVisible("OkosuButton"); ++i) {
+      ++report.clicks;
+      f.Click("OkosuButton");
+      Wait500();
+      Check();
+    }
+    ActiveMinutes(1 + Pick(3));
+  }
+
+  // The session ends (a log-out, SIGTERM): the program saves quietly and
+  // goes; the user logs in again later.
+  void EndQuietly() {
+    ++report.kills;
+    ++report.sessionsEndedInBattle;
+    g_->EndFromOutside();
+    quit = false;
+    Reopen(Pick(600), "after the session ended");
+  }
+
+  // A first battle, once begun, ends in the victory, across restarts too.
+  void CheckTheBattle() {
+    const Pet &p = g_->pet;
+    if (p.Paused != 0 && !inBattle_) ++report.battles;
+    inBattle_ = p.Paused != 0;
+    if (onJourney_ && p.Journey == 0 && p.DayCount % 11 == 0) ++report.journeysEndedOnAnEve;
+    onJourney_ = p.Journey != 0;
+    if (p.Paused != 0 && !(p.Items & kItemMedal)) battleOwed_ = true;
+    if (battleOwed_ && p.Paused == 0) {
+      battleOwed_ = false;
+      if (!p.Cleared || !(p.Items & kItemMedal)) Found("a battle once begun did not end in the victory");
+    }
+  }
+
+  // Home and awake with nothing waiting for the user: the care buttons show.
+  void CheckTheCareBar() {
+    const Pet &p = g_->pet;
+    const Form &f = *g_->form1;
+    if (p.StartupState != kStartRunning || p.Whereabouts != kHome || p.Journey != 0 || p.AtWork != 0 ||
+        p.Visitor != 0 || p.FriendArrival != 0 || p.FriendTrip != 0 || p.Paused != 0 || NextShowing(*g_) ||
+        f.IsVisible("YesCheck") || p.StudyOpen || p.CardsOpen || p.ExerciseOpen || f.IsVisible("KurabePanel"))
+      return;
+    for (const char *b : {"GohanButton", "KaiwaButton", "AsobiButton", "ParagonButton"})
+      if (!f.IsVisible(b)) Found(std::string("home and awake with nothing waiting, but ") + b + " is hidden");
+    if (!f.IsVisible("UndouButton") && !f.IsVisible("BenkyouButton"))
+      Found("home and awake with nothing waiting, but no lesson button shows");
+  }
+
   void Check() {
     if (!g_) return;
+    AimJourneyAtTheEve();
+    CheckTheBattle();
+    CheckTheCareBar();
     for (const auto &broken : BrokenInvariants(*g_)) Found(broken);
     const Form &f = *g_->form1;
     if (f.IsVisible("MesNextButton") && !f.C("MesNextButton").Enabled) Found("つぎへ shown but disabled");

@@ -24,9 +24,10 @@ int main(int argc, char **argv) {
     const auto &r = user.report;
     std::printf("seed %u: %lld steps, %lld clicks, %lld modal windows, %lld "
                 "restarts, %lld kills, "
-                "%lld refused closes, %lld friends' pets, day %lld, %zu findings\n",
-                seed, r.steps, r.clicks, r.modals, r.restarts, r.kills, r.closesRefused, r.friendPets, r.daysLived,
-                r.findings.size());
+                "%lld refused closes, %lld friends' pets, %lld battles (%lld sessions ended in one), "
+                "%lld journeys home on an eve, %lld morning callers, day %lld, %zu findings\n",
+                seed, r.steps, r.clicks, r.modals, r.restarts, r.kills, r.closesRefused, r.friendPets, r.battles,
+                r.sessionsEndedInBattle, r.journeysEndedOnAnEve, r.morningCallers, r.daysLived, r.findings.size());
     for (const auto &f : r.findings) std::printf("  %s\n", f.c_str());
     if (!r.findings.empty()) ++failed;
   }
