@@ -124,13 +124,19 @@ QPixmap Captioned(FormWidget* w, const Form& form, int scale) {
 }
 
 // Two windows where they stand on the screen relative to each other.
-QPixmap SideBySide(QtPlatform& plat, const Form& a, const Form& b, int scale) {
+QPixmap SideBySide(QtPlatform& plat, Form& a, Form& b, int scale) {
   FormWidget* wb = plat.WidgetFor(b);
   wb->Sync();
   wb->adjustSize();
   const QPixmap pa = Captioned(plat.WidgetFor(a), a, scale), pb = Captioned(wb, b, scale);
   // Where the windows stand on the screen; the frames between are not drawn.
-  const QPoint at(a.Left(), a.Top()), bt(b.Left(), b.Top());
+  // Each is drawn with a caption strip instead of the desktop's frame: the
+  // lower one moves down by what the upper one gained.
+  QPoint at(a.Left(), a.Top()), bt(b.Left(), b.Top());
+  if (bt.y() > at.y())
+    bt.ry() += pa.height() - plat.FrameSize(a).height;
+  else if (at.y() > bt.y())
+    at.ry() += pb.height() - plat.FrameSize(b).height;
   const QRect ra(at, pa.size()), rb(bt, pb.size());
   const QRect all = ra.united(rb);
   QPixmap out(all.size());
