@@ -4,6 +4,7 @@
 
 #include "core/sjis.h"
 #include "exchange/passwords.h"
+#include "tools/terminal_text.h"
 
 namespace mofu {
 namespace {
@@ -25,7 +26,7 @@ struct Report {
   void Num(const char* field, long v) { Line(field, std::to_string(v)); }
   void Name(const std::string& sjis) {
     auto utf8 = FromSjis(sjis);
-    Line("name", utf8 ? *utf8 : "(not Shift_JIS)");
+    Line("name", utf8 ? TerminalText(*utf8) : "(not Shift_JIS)");
     std::string hex;
     char buf[4];
     for (unsigned char b : sjis) {

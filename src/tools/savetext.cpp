@@ -5,6 +5,7 @@
 
 #include "core/sjis.h"
 #include "state/namecode.h"
+#include "tools/terminal_text.h"
 
 namespace mofu {
 namespace {
@@ -27,7 +28,7 @@ std::string SlotText(const FriendPassword& slot) {
   for (size_t i = 0; i < 32 && slot[i]; ++i) sjis.push_back(static_cast<char>(slot[i]));
   if (sjis.empty()) return "(empty)";
   const auto name = FromSjis(sjis);
-  return (name ? *name : "(not Shift_JIS)") + " (check " + std::to_string(slot[63]) + ")";
+  return (name ? TerminalText(*name) : "(not Shift_JIS)") + " (check " + std::to_string(slot[63]) + ")";
 }
 
 }  // namespace
@@ -71,7 +72,7 @@ SaveText DescribeSave(const std::vector<uint8_t>& bytes) {
   auto name = FromSjis(DecodeNameBytes(c.NameCode));
   std::string& s = t.Out;
   s += "[header]\n";
-  Append(s, "  name      %s\n", name ? name->c_str() : "(not Shift_JIS)");
+  Append(s, "  name      %s\n", name ? TerminalText(*name).c_str() : "(not Shift_JIS)");
   Append(s, "  password  %s\n", NameCodeText(c.NameCode).c_str());
   for (int i = 0; i < 3; ++i) Append(s, "  slot %d    %s\n", i + 1, SlotText(c.Slots[i]).c_str());
   s += "\n[record]\n";

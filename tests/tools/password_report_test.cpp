@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/sjis.h"
+#include "password_maker.h"
 #include "state/namecode.h"
 
 namespace mofu {
@@ -58,6 +61,24 @@ TEST(PasswordReport, ARefusalIsTheWindowsAnswerForTheKindItsLetterNames) {
     EXPECT_EQ(out.rfind(c.begins, 0), 0u) << c.text << "\n" << out;
     EXPECT_TRUE(out.size() >= c.ends.size() && out.compare(out.size() - c.ends.size(), c.ends.size(), c.ends) == 0)
         << c.text << "\n"
+        << out;
+  }
+}
+
+TEST(PasswordReport, ControlCharactersInANameArePrintedNotObeyed) {
+  int draw = 0;
+  auto next = [&] { return draw++ % 20; };
+  const std::string name = "\x1B]0;x\x07\x7F";
+  VisitRecord r;
+  const std::string texts[] = {NameCodeText(MakeNameCode(name, next)), MakeVisitPasswordForTest(r, 3, name)};
+  for (const std::string& text : texts) {
+    std::string out;
+    EXPECT_EQ(ReportPassword(text, out), 0) << out;
+    EXPECT_NE(out.find("  name               \\x1B]0;x\\x07\\x7F\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("  name bytes         1B 5D 30 3B 78 07 7F (7)\n"), std::string::npos) << out;
+    EXPECT_EQ(std::count_if(out.begin(), out.end(),
+                            [](char ch) { return (ch >= 0 && ch < 0x20 && ch != '\n') || ch == 0x7F; }),
+              0)
         << out;
   }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/sjis.h"
 #include "state/diary.h"
 #include "state/namecode.h"
@@ -83,6 +85,34 @@ TEST(SaveText, NamesAreReadAsShiftJisWithEachFriendsCheckValue) {
   EXPECT_NE(out.find("  slot 1    ともだちＡ (check 19)\n"), std::string::npos) << out;
   EXPECT_NE(out.find("  slot 2    (empty)\n"), std::string::npos) << out;
   EXPECT_NE(out.find("  slot 3    Q (check 3)\n"), std::string::npos) << out;
+}
+
+TEST(SaveText, ControlCharactersInNamesArePrintedNotObeyed) {
+  // A friend's password may carry any byte in his name; the terminal must
+  // only ever show it.
+  struct Case {
+    std::string sjis, shown;
+  };
+  const Case cases[] = {
+      {"\x1B]0;pwned\x07", "\\x1B]0;pwned\\x07"},
+      {"a\x7F\x1B[2J", "a\\x7F\\x1B[2J"},
+      {*ToSjis("モフ") + "\r", "モフ\\x0D"},
+  };
+  for (const Case& c : cases) {
+    Pet p;
+    p.NameCode = MakeNameCode(c.sjis, [] { return 0; });
+    p.DiaryLog.fill(0xFF);
+    FriendSlots slots{};
+    std::copy(c.sjis.begin(), c.sjis.end(), slots[1].begin());
+    slots[1][63] = 5;
+    const std::string out = DescribeSave(EncodeSave(p, slots, {0, 0})).Out;
+    EXPECT_NE(out.find("  name      " + c.shown + "\n"), std::string::npos) << c.shown << "\n" << out;
+    EXPECT_NE(out.find("  slot 2    " + c.shown + " (check 5)\n"), std::string::npos) << c.shown << "\n" << out;
+    EXPECT_EQ(std::count_if(out.begin(), out.end(),
+                            [](char ch) { return (ch >= 0 && ch < 0x20 && ch != '\n') || ch == 0x7F; }),
+              0)
+        << c.shown;
+  }
 }
 
 }  // namespace
