@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "core/game.h"
 #include "fake_platform.h"
@@ -185,6 +187,10 @@ TEST(DesktopSettings, AnEntryThatCannotBeWrittenIsSaidAndNotMarked) {
   ASSERT_EQ(f.fp.boxes.size(), 1u);
   EXPECT_EQ(f.fp.boxes[0].caption, "モフっぴ");
   EXPECT_FALSE(f.g.form1->C("AutostartMenu").Checked);
+  // The help tells what to do about this message and quotes it as it shows.
+  std::ifstream help(MOFUPPI_TREE_ASSETS "/help/Mofu.hlp");
+  const std::string text((std::istreambuf_iterator<char>(help)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("「" + f.fp.boxes[0].text + "」"), std::string::npos) << f.fp.boxes[0].text;
 }
 
 TEST(DesktopSettings, OtanoshimiOpensTheShippedPageItNames) {
