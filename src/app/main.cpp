@@ -65,6 +65,13 @@ int main(int argc, char** argv) {
   const QString petDir = mofu::PetFolder();
   mofu::InstanceLocks locks;
   if (!locks.Acquire(runtimeDir, petDir)) {
+    if (const QString problem = locks.Problem(); !problem.isEmpty()) {
+      std::fprintf(stderr, "mofuppi: %s\n", qPrintable(QString(problem).replace('\n', ' ')));
+      mofu::LockProblemBox(problem)->exec();
+      return 1;
+    }
+    // The running pet comes forward first, so that the box shows above him.
+    mofu::CallRunningCopy(runtimeDir);
     mofu::AlreadyRunningBox()->exec();
     return 0;
   }
@@ -79,6 +86,8 @@ int main(int argc, char** argv) {
   mofu::Program game(platform, QDir::currentPath().toStdString());
   fonts.Wait();
   platform.Attach(game.Forms());
+  // Started again, the user wants his pet: it comes forward as よぶ brings it.
+  mofu::CallListener calls(runtimeDir, locks.HoldsSession(), [&] { game.ComeForward(); });
 
   // A log-out, shutdown or kill saves the pet quietly and ends the program
   // without asking: nobody may be there to answer.

@@ -87,7 +87,9 @@ void Program::TrayDoubleClicked() {
 
 void Program::MusicFinished() { MusicEnded(true); }
 
-void Program::NotificationClicked() {
+void Program::NotificationClicked() { ComeForward(); }
+
+void Program::ComeForward() {
   // As よぶ: out of the tray he comes to talk; a window only behind others comes forward.
   if (pet.InTray)
     ExitClick(*this);

@@ -50,6 +50,8 @@ class Program : public Game, public DesktopEvents {
   void MusicFinished() override;
   void SessionEnding() override { EndFromOutside(); }
   void NotificationClicked() override;
+  // A notification clicked or the program started again: the pet comes forward.
+  void ComeForward();
 
  private:
   void ApplyLoaded(const SaveContents& c);
