@@ -1,4 +1,6 @@
 // The castle journey, the battle, the ending and both diaries.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/gallery.h"
@@ -13,6 +15,7 @@
 #include "world/journey.h"
 #include "world/mofuman_nikki.h"
 #include "world/opening.h"
+#include "world/seichou_kiroku.h"
 
 namespace mofu {
 
@@ -84,6 +87,31 @@ Scene FriendDiaryScene(std::string name, int level, int visitHour, int visitMinu
                [](Game& g) -> Form& { return *g.friendNikki; }};
 }
 
+// `days` days of a growing pet in the growth record, the last one today.
+void GrowFor(Game& g, int days) {
+  g.Growth.clear();
+  auto wave = [](int d, double rise, double days, double swing, double period) {
+    const double v = 25 + rise * (1 - std::exp(-d / days)) + swing * std::sin(d / period);
+    return static_cast<int>(std::lround(std::clamp(v, 5.0, 100.0)));
+  };
+  for (int d = 1; d <= days; ++d) {
+    const int back = days - d;
+    AddGrowthDay(g.Growth, GrowthDay{2026 - back / 365, 12 - (back / 30) % 12, 1 + back % 28, d,
+                                     wave(d, 60, 120, 6, 40), wave(d, 45, 60, 10, 25), wave(d, 70, 400, 3, 90),
+                                     wave(d, 50, 300, 5, 60), wave(d, 20, 200, 8, 140)});
+  }
+}
+
+Scene GrowthScene(std::string name, int days, GrowthSpan span) {
+  return Scene{std::move(name), At(21, 0),
+               [days, span](Game& g) {
+                 GrowFor(g, days);
+                 KirokuMenuClick(g);
+                 g.seichouKiroku->ShowSpan(span);
+               },
+               [](Game& g) -> Form& { return *g.seichouKiroku; }};
+}
+
 }  // namespace
 
 const SceneShelf kJourneyShelf{
@@ -149,6 +177,12 @@ const SceneShelf kJourneyShelf{
       s.push_back(FriendDiaryScene("friends-diary-level3", 3, 13, 57, 5));
       s.push_back(FriendDiaryScene("friends-diary-stranger", 3, 13, 28, 3));
       s.push_back(FriendDiaryScene("friends-diary-nobody", 2, -1, 0, 5));
+      s.push_back(GrowthScene("growth-month", 3653, GrowthSpan::Month));
+      s.push_back(GrowthScene("growth-year", 3653, GrowthSpan::Year));
+      s.push_back(GrowthScene("growth-all", 3653, GrowthSpan::All));
+      s.push_back(GrowthScene("growth-first-days", 3, GrowthSpan::Month));
+      s.push_back(GrowthScene("growth-one-day", 1, GrowthSpan::All));
+      s.push_back(GrowthScene("growth-empty", 0, GrowthSpan::Month));
       return s;
     }};
 

@@ -24,6 +24,18 @@ enum class Kind {
   Menu,       // a top-level menu of the menu bar (Parent empty)
   MenuItem,   // an item of a menu (Parent = the menu)
   PopupItem,  // an item of the window's pop-up menu
+  Chart,      // lines over days, drawn from the form's ChartFor
+};
+
+// What a chart component draws: one point a day, each line's values 0..100
+// in the order of `days`.
+struct ChartLine {
+  uint32_t color = 0;  // 0xRRGGBB
+  std::vector<int> values;
+};
+struct ChartData {
+  std::vector<int> days;  // the day counts along the bottom, rising
+  std::vector<ChartLine> lines;
 };
 
 enum class MouseButton { Left, Right };
@@ -106,6 +118,8 @@ class Form {
   void SetFontColor(std::string_view name, uint32_t color);
   void MoveComponent(std::string_view name, int left, int top);
   void SetTimer(std::string_view name, bool enabled, int interval = -1);
+  // Marks a component as changed for the shell, whose data lives elsewhere (a chart).
+  void Redraw(std::string_view name) { Touch(Mut(name)); }
   bool TimerEnabled(std::string_view name) const;
 
   // The window itself.
@@ -144,6 +158,11 @@ class Form {
   virtual void FormShow() {}
   virtual void TimerFired(const std::string& timer) { (void)timer; }
   virtual void Minimized() {}
+  // The data of a Chart component; its Rev changes with it.
+  virtual const ChartData* ChartFor(const std::string& component) const {
+    (void)component;
+    return nullptr;
+  }
 
  protected:
   Component& Mut(std::string_view name);

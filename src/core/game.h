@@ -32,6 +32,7 @@ class TEnding;
 class TFriendWin;
 class TAdrbook;
 class TInputPassWord;
+class TSeichouKiroku;
 
 constexpr const char* kCaption = "モフっぴ";
 
@@ -78,6 +79,7 @@ class Game {
   TFriendWin* friendWin = nullptr;  // ともだち
   TAdrbook* adrbook = nullptr;
   TInputPassWord* passWord = nullptr;
+  TSeichouKiroku* seichouKiroku = nullptr;  // せいちょうきろく
 
   // Every window in creation order (the shell builds one widget per form).
   std::vector<Form*> Forms() const;

@@ -37,6 +37,7 @@
 #include "world/mofuman_nikki.h"
 #include "world/opening.h"
 #include "world/routes.h"
+#include "world/seichou_kiroku.h"
 #include "world/trip.h"
 
 namespace mofu {
@@ -60,6 +61,7 @@ Program::Program(Platform& platform, std::filesystem::path saveDir) : Game(platf
   eventWin = Own(std::make_unique<TEventWin>(*this));
   adrbook = Own(std::make_unique<TAdrbook>(*this));
   passWord = Own(std::make_unique<TInputPassWord>(*this));
+  seichouKiroku = Own(std::make_unique<TSeichouKiroku>(*this));
   routes = {&kProgramRoutes, &kSpeechRoutes, &kTalkRoutes, &kWorldRoutes};
   plat.events = this;
 

@@ -6,6 +6,7 @@
 #include "program/tform2.h"
 #include "talk/care.h"
 #include "talk/conversation.h"
+#include "world/seichou_kiroku.h"
 
 namespace mofu {
 
@@ -25,6 +26,7 @@ constexpr ClickRoute kClicks[] = {
     {"HelpMenu", HelpMenuClick},
     {"VersionMenu", VersionMenuClick},
     {"N5", N5Click},
+    {"KirokuMenu", KirokuMenuClick},
     {"OwariMenu", OwariMenuClick},
     {"AutostartMenu", AutostartMenuClick},
     {"OshiraseCheck", OshiraseCheckClick},

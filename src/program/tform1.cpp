@@ -101,6 +101,7 @@ TForm1::TForm1(Program& g) : Form("TForm1", "モフっぴ", 312, 170), g_(g) {
   AddMenuItem("HelpMenu", "OtherMenu", "ﾍﾙﾌﾟ");
   AddMenuItem("VersionMenu", "OtherMenu", "ﾊﾞｰｼﾞｮﾝ情報");
   AddMenuItem("N5", "OtherMenu", "おたのしみ").Visible = false;
+  AddMenuItem("KirokuMenu", "OtherMenu", "せいちょうきろく");
   AddSeparator("OtherMenu");
   AddMenuItem("AutostartMenu", "OtherMenu", "ログイン時に起動する").Checkable = true;
   const char* sizes[] = {"表示サイズ：１倍", "表示サイズ：２倍", "表示サイズ：３倍"};

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "ui/assets.h"
+#include "ui/chartview.h"
 
 namespace mofu {
 
@@ -346,6 +347,9 @@ void FormWidget::Build() {
         it.widget = m;
         break;
       }
+      case Kind::Chart:
+        it.widget = new ChartView(form_, name, scale_, ParentFor(c));
+        break;
       case Kind::ScrollBar: {
         auto* s = new QScrollBar(Qt::Horizontal, ParentFor(c));
         connect(s, &QScrollBar::valueChanged, this, [this, name](int v) {
@@ -515,6 +519,10 @@ void FormWidget::SyncItem(size_t i) {
       syncing_ = false;
       break;
     }
+    case Kind::Chart:
+      w->setGeometry(Geometry(c));
+      w->update();
+      break;
     default:
       break;
   }
