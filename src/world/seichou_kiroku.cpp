@@ -58,13 +58,15 @@ TSeichouKiroku::TSeichouKiroku(Game& g) : Form("TSeichouKiroku", "せいちょ�
   empty.Visible = false;
   auto& unit = AddLabel("Label2", 226, 208, "にちめ");
   unit.FontSize = 9;
-  const int spanLefts[] = {24, 80, 136};
-  for (size_t i = 0; i < std::size(kSpans); ++i) AddButton(kSpans[i].name, spanLefts[i], 230, 52, 20, kSpans[i].caption);
+  // Around the rocket at the foot of the page.
+  const int spanLefts[] = {22, 108, 152}, spanWidths[] = {46, 42, 42};
+  for (size_t i = 0; i < std::size(kSpans); ++i)
+    AddButton(kSpans[i].name, spanLefts[i], 230, spanWidths[i], 20, kSpans[i].caption);
   AddButton("SpeedButton3", 196, 230, 56, 20, "とじる");
 }
 
 void TSeichouKiroku::FormShow() {
-  g_.CenterOnMain(*this, true);
+  g_.CenterOnMain(*this);
   ShowSpan(span_);
 }
 

@@ -28,8 +28,10 @@ TEST_F(Kiroku, OpensFromTheMenuOverThePetOnTheLastThirtyDays) {
   g.form1->SetPosition(300, 200);
   g.Main().Click("KirokuMenu");
   EXPECT_EQ(fp.shown.back(), "TSeichouKiroku");
-  EXPECT_EQ(w.Left(), 300 + (312 - 266) / 2);
-  EXPECT_EQ(w.Top(), 200 + (170 - 253) / 2);
+  // Frames centred on frames: the pet's window has a menu bar, this one none.
+  const Size main = fp.FrameSize(*g.form1), own = fp.FrameSize(w);
+  EXPECT_EQ(w.Left(), 300 + (main.width - own.width) / 2);
+  EXPECT_EQ(w.Top(), 200 + (main.height - own.height) / 2);
   const ChartData& c = *w.ChartFor("Chart");
   ASSERT_EQ(c.days.size(), 30u);
   EXPECT_EQ(c.days.front(), 371);
