@@ -343,7 +343,7 @@ bool Program::LoadUnreadable(int error) {
                  : "新しいモフっぴをはじめますか？\n"
                    "（はい：読みこめないファイルは「" +
                        asideName + "」に移して残します）\n";
-  text += "（いいえ：終了します。ファイルの持ち主と権限を確かめてから、もう一度起動してください）";
+  text += "（いいえ：終了します。ファイルの持ち主と権限を確かめてから、\nもう一度起動してください）";
   if (!AskYesNo(text)) return false;
   if (int err = MoveAside(main, aside)) {
     Warn("セーブファイル「" + Shown(main) + "」を「" + asideName + "」に移せませんでした。\n（" + std::strerror(err) +

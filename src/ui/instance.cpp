@@ -103,7 +103,7 @@ bool InstanceLocks::Acquire(const QString& runtimeDir, const QString& petDir) {
     problem_ = "ロックファイル「" + QDir::cleanPath(QDir(petDir).absoluteFilePath(kFolderLockName)) +
                "」を使えません。\n（" + WhyNoLock(folder_.Error()) +
                "）\n\n同じモフっぴが二つ同時に動かないよう、起動をとりやめます。\n"
-               "ファイルの持ち主と権限を確かめるか、ファイルを削除してから、もう一度起動してください。";
+               "ファイルの持ち主と権限を確かめるか、ファイルを削除してから、\nもう一度起動してください。";
   session_.Release();
   return false;
 }
