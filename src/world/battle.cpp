@@ -131,7 +131,9 @@ void SettleBattleForSave(Pet& kept) {
 bool ResumeBattle(Game& g) {
   Pet& p = g.pet;
   const int line = p.BattleLine > kFirstBattleMark ? p.BattleLine - kFirstBattleMark : p.BattleLine;
-  if (line < 1 || line > kLines || p.Journey != 0) {
+  // Only a pet home from the last stage can be in the battle; a line kept
+  // past it (an older build carries the word through) is forgotten.
+  if (line < 1 || line > kLines || p.Journey != 0 || p.JourneyStage != 6) {
     p.BattleLine = 0;
     return false;
   }

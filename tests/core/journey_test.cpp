@@ -567,17 +567,20 @@ INSTANTIATE_TEST_SUITE_P(Battles, BattleCutShortTest,
                          });
 
 // A start that finds a line no battle has, or a battle said to wait while a
-// journey is under way, goes on as saved and forgets the line.
+// journey is under way or before the last stage, goes on as saved and forgets
+// the line.
 TEST_F(JourneyTest, AStrayBattleLineIsForgotten) {
-  for (int line : {15, 100, 115, -3, 5}) {
-    SCOPED_TRACE(line);
+  struct Case {
+    int line, journey, stage;
+  } cases[] = {{15, 0, 6}, {100, 0, 6}, {115, 0, 6}, {-3, 0, 6}, {5, 2, 3}, {105, 0, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
     SaveFolder folder("stray-battle");
     p.NameCode = MakeNameCode("taro", [] { return 1; });
     p.DaysSinceStart = 1;
-    p.DaysSinceStart = 1;
-    p.BattleLine = line;
-    p.Journey = line == 5 ? 2 : 0;
-    p.JourneyStage = 3;
+    p.BattleLine = c.line;
+    p.Journey = c.journey;
+    p.JourneyStage = c.stage;
     p.StageHour = 20, p.StageMinute = 0;
     ASSERT_TRUE(WriteAtomically(folder.file(), g.EncodeCurrent()));
     FakePlatform later;
