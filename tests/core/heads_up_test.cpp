@@ -12,6 +12,7 @@
 #include "program/settings.h"
 #include "talk/talk.h"
 #include "world/friendwin.h"
+#include "world/journey.h"
 #include "world/visits.h"
 
 namespace mofu {
@@ -104,6 +105,16 @@ TEST_F(HeadsUp, AFriendArrivingIsANote) {
   p.VisitHour = 14, p.VisitMinute = 0;
   StartVisit(g, 1);
   EXPECT_EQ(fp.notes, (std::vector<std::string>{"キュンちゃんがあそびにきたよ！"}));
+}
+
+TEST_F(HeadsUp, TheBattleBeginningIsANoteOnceNotAtEveryLine) {
+  p.Items = kItemCrystal | kItemMap;
+  p.Paused = 1;
+  BattleStep(g);
+  fp.At(2026, 6, 15, 14, 5, 0);
+  p.Paused = 2;
+  BattleStep(g);
+  EXPECT_EQ(fp.notes, (std::vector<std::string>{"パラゴン！"}));
 }
 
 TEST_F(HeadsUp, ClickingTheNoteBringsHimForward) {
