@@ -73,7 +73,7 @@ void ChartView::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   const size_t n = data->days.size();
   std::vector<QPointF> points;
-  std::vector<QLineF> segments;
+  std::vector<QLineF> segments, square;
   for (const ChartLine& line : data->lines) {
     if (line.values.size() != n) continue;
     QPen pen(QColor::fromRgb(line.color), penWidth);
@@ -117,8 +117,17 @@ void ChartView::paintEvent(QPaintEvent*) {
     }
     // Drawn as separate strokes: one long antialiased polyline is stroked as a
     // single path and costs ten times as much.
+    // Level and upright strokes lie on the pixel grid and need no smoothing,
+    // which is most of the cost.
     segments.clear();
-    for (size_t k = 1; k < points.size(); ++k) segments.emplace_back(points[k - 1], points[k]);
+    square.clear();
+    for (size_t k = 1; k < points.size(); ++k) {
+      const QPointF a = points[k - 1], b = points[k];
+      (a.x() == b.x() || a.y() == b.y() ? square : segments).emplace_back(a, b);
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.drawLines(square.data(), static_cast<int>(square.size()));
+    p.setRenderHint(QPainter::Antialiasing, true);
     p.drawLines(segments.data(), static_cast<int>(segments.size()));
   }
 }
