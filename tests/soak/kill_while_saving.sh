@@ -38,7 +38,7 @@ for lib in /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so
 done
 [ -n "$faketime_lib" ] || echo "libfaketime is not installed: the growth record is only written on the first start"
 
-lost=0 torn=0 fromBackup=0 saves=0 historyBroken=0 hadHistory=0
+lost=0 torn=0 fromBackup=0 saves=0 historyBroken=0 hadHistory=0 leftTemporaries=0
 for ((i = 1; i <= kills; i++)); do
   before=$(stat -c %y Mofuppi.sav 2>/dev/null || echo none)
   if [ -n "$faketime_lib" ]; then
@@ -57,6 +57,7 @@ for ((i = 1; i <= kills; i++)); do
   kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   [ "$(stat -c %y Mofuppi.sav 2>/dev/null || echo none)" != "$before" ] && saves=$((saves + 1))
+  compgen -G 'Mofuppi.sav*.tmp' >/dev/null && leftTemporaries=$((leftTemporaries + 1))
   if [ "$(identity Mofuppi.sav)" != "$want" ]; then
     torn=$((torn + 1))
     if [ "$(identity Mofuppi.sav.bak)" = "$want" ]; then
@@ -89,5 +90,14 @@ for ((i = 1; i <= kills; i++)); do
   fi
 done
 echo "kills $((i > kills ? kills : i))  starts that saved $saves  save unreadable $torn  recovered from backup $fromBackup  pets lost $lost"
+# The next start clears what the kills left half-written; it ends as a log-out ends it.
+"$build/mofuppi" >/dev/null 2>&1 &
+pid=$!
+sleep 2
+kill -TERM "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+stale=$( (compgen -G 'Mofuppi.sav*.tmp' || true) | wc -l)
+echo "kills that left a temporary file $leftTemporaries  left after the next start $stale"
+[ "$stale" -eq 0 ] || lost=$((lost + 1))
 echo "growth record: $(wc -l <Mofuppi.history 2>/dev/null || echo 0) days  broken $historyBroken"
 [ "$lost" -eq 0 ] && [ "$historyBroken" -eq 0 ]
