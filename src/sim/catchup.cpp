@@ -197,6 +197,10 @@ class Replay {
       if (f_.Rev() != rev) next_ = NextShowing(g_);
       return;
     }
+    // A prank that never began (he stayed in at its outing time) ends at
+    // its return time, as the running tick ends it; left set, it would hold
+    // the tick from his bedtime and the next day.
+    if (p_.PrankDay == 1 && p_.Whereabouts != kOuting && At(p_.BackHour, p_.BackMinute)) p_.PrankDay = 0;
     if (!next_) {
       // A pet at a friend's computer keeps no schedule at home.
       if (p_.FriendTrip <= 0) Schedule();

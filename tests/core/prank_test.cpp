@@ -368,5 +368,54 @@ TEST_F(PrankTest, ARestartDuringThePrankLooksAsBefore) {
   EXPECT_EQ(f2.C("ProgressBar3").Value, bars[2]);
 }
 
+// A prank that never began (つぎへ still showed at 10:00) ends at 20:00 even
+// when the machine sleeps through that minute: the pet goes to bed as on any
+// day and the next day is his own, with no Jinnin.
+TEST_F(PrankTest, APrankThatNeverBeganEndsThoughTheMachineSleptThroughEightPm) {
+  struct Case {
+    const char* name;
+    int pressAt;  // the hour つぎへ is pressed
+  } cases[] = {{"pressed before the sleep", 12}, {"pressed after the sleep", 21}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    p.LivedUntil = -1;
+    p.DayCount = 10;
+    p.PrankDay = p.Impostor = p.ImpostorCount = 0;
+    p.Whereabouts = 2;
+    p.WakeHour = 7, p.WakeMinute = 30;
+    p.BedHour = 23, p.BedMinute = 40;
+    HideCareBar(g);
+    f.Show("OkosuButton");
+    Say(g, "ただいま！");
+    ShowNext(g);  // an announcement still waits
+    TickAt(16, 7, 30);
+    ASSERT_EQ(p.DayCount, 11);
+    TickAt(16, 10, 0);
+    ASSERT_EQ(p.Whereabouts, 0);
+    if (c.pressAt == 12) {
+      TickAt(16, 12, 0);
+      Next();
+    }
+    TickAt(16, 19, 50);
+    TickAt(16, 20, 10);  // woken from the machine's sleep
+    if (c.pressAt == 21) {
+      TickAt(16, 21, 0);
+      Next();
+    }
+    EXPECT_EQ(p.PrankDay, 0);
+    for (const char* b : {"GohanButton", "KaiwaButton", "AsobiButton", "ParagonButton"})
+      EXPECT_TRUE(f.IsVisible(b)) << b;
+    EXPECT_TRUE(f.IsVisible("BenkyouButton") || f.IsVisible("UndouButton"));
+    for (int m = 21 * 60 + 1; m < 24 * 60; ++m) TickAt(16, m / 60, m % 60);
+    TickAt(17, 0, 0);  // his bedtime
+    EXPECT_EQ(p.Whereabouts, 2) << "he goes to bed";
+    for (int m = 1; m <= 10 * 60 + 1; ++m) TickAt(17, m / 60, m % 60);
+    EXPECT_EQ(p.DayCount, 12);
+    EXPECT_EQ(p.ImpostorCount, 0);
+    EXPECT_EQ(p.Impostor, 0);
+    EXPECT_NE(fp.title, "ジンニっぴ ");
+  }
+}
+
 }  // namespace
 }  // namespace mofu
