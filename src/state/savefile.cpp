@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "state/growth.h"
+
 namespace mofu {
 namespace {
 
@@ -185,7 +187,7 @@ bool WriteAtomically(const std::filesystem::path& path, const std::vector<uint8_
 }
 
 void RemoveStaleTemporaries(const std::filesystem::path& dir) {
-  for (const char* name : {kSaveName, kBackupName, kDamagedName}) {
+  for (const char* name : {kSaveName, kBackupName, kDamagedName, kGrowthName}) {
     const auto tmp = dir / (std::string(name) + ".tmp");
     std::error_code ec;
     if (!std::filesystem::is_directory(std::filesystem::symlink_status(tmp, ec))) std::filesystem::remove(tmp, ec);

@@ -84,7 +84,8 @@ FileRead ReadFile(const std::filesystem::path& path, size_t limit = kSaveBytes +
 std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path, size_t limit = kSaveBytes + 1);
 bool WriteAtomically(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
 
-// The temporary files a write killed half-way leaves beside the save.
+// The temporary files a write killed half-way leaves beside the save (and
+// beside the growth record).
 void RemoveStaleTemporaries(const std::filesystem::path& dir);
 
 // Writes the save in dir, keeping the previous good file as the backup.

@@ -256,12 +256,13 @@ TEST(StaleTemporaries, TheNextStartRemovesThemAndKeepsThePet) {
   ASSERT_TRUE(WriteAtomically(dir.path / "Mofuppi.sav.tmp", std::vector<uint8_t>(4000, 9)));
   ASSERT_TRUE(WriteAtomically(dir.path / "Mofuppi.sav.bak.tmp", std::vector<uint8_t>(9216, 1)));
   ASSERT_EQ(mkfifo((dir.path / "Mofuppi.sav.damaged.tmp").c_str(), 0644), 0);
+  ASSERT_TRUE(WriteAtomically(dir.path / "Mofuppi.history.tmp", std::vector<uint8_t>(70, '9')));
   FakePlatform fp;
   Program g(fp, dir.path);
   Start(fp, g);
   EXPECT_EQ(g.pet.Nakayoshi, 41);
   EXPECT_TRUE(fp.boxes.empty());
-  for (const char* tmp : {"Mofuppi.sav.tmp", "Mofuppi.sav.bak.tmp", "Mofuppi.sav.damaged.tmp"})
+  for (const char* tmp : {"Mofuppi.sav.tmp", "Mofuppi.sav.bak.tmp", "Mofuppi.sav.damaged.tmp", "Mofuppi.history.tmp"})
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir.path / tmp))) << tmp;
   EXPECT_EQ(ReadBytes(dir.path / kBackupName), backup);
 }
