@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <QtMath>
 #include <utility>
 
 #include "ui/assets.h"
@@ -172,13 +174,18 @@ constexpr int kSmallestSize = 85;
 QSize TextSize(const QFont& f, const QString& text) {
   const QFontMetrics fm(f);
   const QStringList lines = text.split('\n');
-  int width = 0, bottom = 0;
+  int width = 0, last = -1;
   for (int i = 0; i < lines.size(); ++i) {
     width = qMax(width, fm.horizontalAdvance(lines[i]));
-    if (!lines[i].trimmed().isEmpty())
-      bottom = qMax(bottom, i * fm.lineSpacing() + fm.ascent() + fm.tightBoundingRect(lines[i]).bottom() + 1);
+    if (!lines[i].trimmed().isEmpty()) last = i;
   }
-  return {width, bottom};
+  if (last < 0) return {width, 0};
+  // Laid out as a label lays it out: at some sizes its lines stand further
+  // apart than lineSpacing() says, which adds up over a full page.
+  const QRect laidOut =
+      fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::AlignTop, lines.mid(0, last + 1).join('\n'));
+  const int baseline = laidOut.bottom() + 1 - qFloor(QFontMetricsF(f).descent());
+  return {width, baseline + fm.tightBoundingRect(lines[last]).bottom() + 1};
 }
 
 bool ShowsText(const Component& c) { return c.kind == Kind::Label || c.kind == Kind::Button; }

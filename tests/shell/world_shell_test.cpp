@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,7 +76,8 @@ TEST(WorldShell, TheScrollBarTurnsTheDiarysPages) {
 }
 
 // The diary at a display size, open on a day of fifteen entries on which the
-// log closed: seventeen lines, times from 7:40 to 22:40.
+// log closed: seventeen lines, times from 7:40 to 22:40, the events the
+// longest there are.
 struct FullestPage {
   QTemporaryDir dir;
   QtPlatform plat;
@@ -91,7 +93,7 @@ struct FullestPage {
     for (int n = 0; n < 16; ++n) {
       p.DiaryLog[at++] = static_cast<uint8_t>(n < 15 ? 7 + n : 22);
       p.DiaryLog[at++] = 40;
-      p.DiaryLog[at++] = n < 15 ? 38 : 68;
+      p.DiaryLog[at++] = n < 15 ? (n % 2 ? 36 : 10) : 68;
     }
     g.ShowForm(*g.mofumanNikki);
     plat.SyncAll();
@@ -99,6 +101,14 @@ struct FullestPage {
   FormWidget& Window() { return *plat.WidgetFor(*g.mofumanNikki); }
   QLabel& Page() { return *qobject_cast<QLabel*>(Window().ComponentWidget("Label2")); }
 };
+
+// The lowest row of a picture with anything drawn in it.
+int LowestInk(const QImage& img) {
+  for (int y = img.height() - 1; y >= 0; --y)
+    for (int x = 0; x < img.width(); ++x)
+      if (qAlpha(img.pixel(x, y)) != 0) return y;
+  return -1;
+}
 
 TEST(WorldShell, TheFullestPageShowsAllItsLinesAboveThePageNumberAtEverySize) {
   for (int scale : {1, 2, 3}) {
@@ -115,6 +125,15 @@ TEST(WorldShell, TheFullestPageShowsAllItsLinesAboveThePageNumberAtEverySize) {
     const int pageNumber = d.Window().ComponentWidget("Label3")->y();
     EXPECT_LE(inkBottom, pageNumber);
     EXPECT_LE(page.geometry().bottom(), pageNumber);
+    // Drawn as the page draws it but with no edge below, its last letters
+    // still end on the page: the page cuts none off.
+    QImage free(page.width(), page.height() * 2, QImage::Format_ARGB32);
+    free.fill(Qt::transparent);
+    QPainter painter(&free);
+    painter.setFont(page.font());
+    painter.drawText(free.rect(), int(page.alignment()), page.text());
+    painter.end();
+    EXPECT_LT(LowestInk(free), page.height()) << "letters " << page.font().pixelSize() << " px";
     EXPECT_TRUE(d.Window().TextsThatDoNotFit().isEmpty()) << d.Window().TextsThatDoNotFit().join("; ").toStdString();
   }
 }
