@@ -263,11 +263,12 @@ std::string WhyUnreadable(int error) {
   }
 }
 
-// A free name beside the save for a file kept aside.
-std::filesystem::path AsideName(const std::filesystem::path& dir) {
-  std::filesystem::path at = dir / kUnreadableName;
+// A free name beside the save for a file kept aside: base, base.2, base.3...
+// A file kept there earlier may be another pet; it is never replaced.
+std::filesystem::path AsideName(const std::filesystem::path& dir, const char* base) {
+  std::filesystem::path at = dir / base;
   for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(at)); ++n)
-    at = dir / (std::string(kUnreadableName) + "." + std::to_string(n));
+    at = dir / (std::string(base) + "." + std::to_string(n));
   return at;
 }
 
@@ -280,6 +281,14 @@ int MoveAside(const std::filesystem::path& from, const std::filesystem::path& to
   return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 }  // namespace
+
+std::string OfferBackupText(bool found, const std::string& keptAs) {
+  return std::string(found ? "セーブファイル「Mofuppi.sav」にモフっぴのデータがありません。\n"
+                           : "セーブファイル「Mofuppi.sav」が見つかりません。\n") +
+         "バックアップ「Mofuppi.sav.bak」から読みこみますか？\n"
+         "（いいえ：新しいモフっぴをはじめます。バックアップは「" +
+         keptAs + "」に残します）";
+}
 
 bool Program::LoadPetFile() {
   // A write killed half-way left these; only this copy, holding the folder's
@@ -301,13 +310,17 @@ bool Program::LoadPetFile() {
   if (d.Status == DecodeStatus::NoPet) {
     // No pet in the file, or no file: an old pet may still live in the backup.
     if (auto backup = GoodBackup(SaveDir)) {
-      if (AskYesNo(found ? kOfferBackupNoPet : kOfferBackupMissing)) {
+      const std::filesystem::path old = AsideName(SaveDir, kOldBackupName);
+      if (AskYesNo(OfferBackupText(found, old.filename().string()))) {
         ApplyLoaded(*backup);
         return true;
       }
       // A new pet after all: its saves must not overwrite the old pet.
-      std::error_code ec;
-      std::filesystem::rename(SaveDir / kBackupName, SaveDir / kOldBackupName, ec);
+      if (int err = MoveAside(SaveDir / kBackupName, old)) {
+        Warn("バックアップ「Mofuppi.sav.bak」を「" + old.filename().string() + "」に移せませんでした。\n（" +
+             std::strerror(err) + "）\nモフっぴを終了します。");
+        return false;
+      }
     }
     InitNewPet();
     return true;
@@ -333,7 +346,7 @@ bool Program::LoadUnreadable(int error) {
   // Not a missing pet: maybe his own pet, saved by another user or with the
   // wrong rights. It is never written over; a pet started anyway saves beside it.
   const std::filesystem::path main = SaveDir / kSaveName;
-  const std::filesystem::path aside = AsideName(SaveDir);
+  const std::filesystem::path aside = AsideName(SaveDir, kUnreadableName);
   const std::string asideName = aside.filename().string();
   std::string text = "セーブファイル「" + Shown(main) + "」を読みこめません。\n（" + WhyUnreadable(error) + "）\n\n";
   auto backup = GoodBackup(SaveDir);

@@ -2,6 +2,7 @@
 // The whole pet: which windows exist and in what order, the tables every
 // subsystem answers with, the first show, and the close and save.
 #include <filesystem>
+#include <string>
 
 #include "core/game.h"
 
@@ -11,15 +12,9 @@ class TForm1;
 
 constexpr const char* kCannotSave = "セーブファイル「Mofuppi.sav」を書き込めませんでした。\n"
                                     "フォルダーの空き容量や書き込み権限を確かめてください。";
-// The backup offered when the save holds no pet.
-constexpr const char* kOfferBackupMissing =
-    "セーブファイル「Mofuppi.sav」が見つかりません。\n"
-    "バックアップ「Mofuppi.sav.bak」から読みこみますか？\n"
-    "（いいえ：新しいモフっぴをはじめます。バックアップは「Mofuppi.sav.old」に残します）";
-constexpr const char* kOfferBackupNoPet =
-    "セーブファイル「Mofuppi.sav」にモフっぴのデータがありません。\n"
-    "バックアップ「Mofuppi.sav.bak」から読みこみますか？\n"
-    "（いいえ：新しいモフっぴをはじめます。バックアップは「Mofuppi.sav.old」に残します）";
+// The backup offered when the save is missing (found false) or holds no pet;
+// declined, it is kept as keptAs.
+std::string OfferBackupText(bool found, const std::string& keptAs);
 constexpr const char* kEndWithoutSave = "このまま終了すると、前回のセーブから後のことは\n失われます。終了しますか？";
 
 class Program : public Game, public DesktopEvents {
@@ -39,7 +34,8 @@ class Program : public Game, public DesktopEvents {
   // A log-out, shutdown or kill: the quiet save, then the end, asking nothing
   // (a pet still without a name is not saved).
   void EndFromOutside();
-  // False when the user chose to end rather than to go on without the file.
+  // False when the user chose to end rather than to go on without the file,
+  // or when the old pet could not be kept aside for a new one.
   bool LoadPetFile();
   void InitNewPet();
 

@@ -220,16 +220,21 @@ TEST(Load, DamagedFileFallsBackToTheBackupAndIsKept) {
 }
 
 TEST(Load, AMissingOrEmptySaveOffersTheBackupAndANewPetNeverOverwritesIt) {
+  // An older pet kept aside by an earlier new start stays where it is.
+  const std::vector<uint8_t> olderPet(9216, 7);
   struct Case {
     const char* name;
     bool emptyMain;  // else the main file is gone
     MsgResult answer;
-    const char* offer;
+    bool olderPetKept;
+    const char* keptAs;
   } cases[] = {
-      {"missing, taken", false, MsgResult::Yes, kOfferBackupMissing},
-      {"missing, declined", false, MsgResult::No, kOfferBackupMissing},
-      {"no pet marked, taken", true, MsgResult::Yes, kOfferBackupNoPet},
-      {"no pet marked, declined", true, MsgResult::No, kOfferBackupNoPet},
+      {"missing, taken", false, MsgResult::Yes, false, "Mofuppi.sav.old"},
+      {"missing, declined", false, MsgResult::No, false, "Mofuppi.sav.old"},
+      {"no pet marked, taken", true, MsgResult::Yes, false, "Mofuppi.sav.old"},
+      {"no pet marked, declined", true, MsgResult::No, false, "Mofuppi.sav.old"},
+      {"missing, declined, an older pet kept", false, MsgResult::No, true, "Mofuppi.sav.old.2"},
+      {"no pet marked, declined, an older pet kept", true, MsgResult::No, true, "Mofuppi.sav.old.2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -240,6 +245,9 @@ TEST(Load, AMissingOrEmptySaveOffersTheBackupAndANewPetNeverOverwritesIt) {
     if (c.emptyMain) {
       ASSERT_TRUE(WriteAtomically(dir.path / kSaveName, std::vector<uint8_t>(9216, 0)));
     }
+    if (c.olderPetKept) {
+      ASSERT_TRUE(WriteAtomically(dir.path / kOldBackupName, olderPet));
+    }
 
     FakePlatform fp;
     Program g(fp, dir.path);
@@ -247,7 +255,7 @@ TEST(Load, AMissingOrEmptySaveOffersTheBackupAndANewPetNeverOverwritesIt) {
     ScriptFirstStart(fp, g, "b");
     RunStartup(fp, g);
     ASSERT_FALSE(fp.boxes.empty());
-    EXPECT_EQ(fp.boxes[0].text, c.offer);
+    EXPECT_EQ(fp.boxes[0].text, OfferBackupText(c.emptyMain, c.keptAs));
     EXPECT_EQ(fp.boxes[0].buttons, MsgButtons::YesNo);
     if (c.answer == MsgResult::Yes) {
       EXPECT_EQ(g.pet.Nakayoshi, 40);
@@ -260,7 +268,10 @@ TEST(Load, AMissingOrEmptySaveOffersTheBackupAndANewPetNeverOverwritesIt) {
     ASSERT_TRUE(g.QuietSave());
     g.pet.Nakayoshi = 99;
     ASSERT_TRUE(g.QuietSave());
-    EXPECT_EQ(*ReadBytes(dir.path / kOldBackupName), oldPet);
+    EXPECT_EQ(*ReadBytes(dir.path / c.keptAs), oldPet);
+    if (c.olderPetKept) {
+      EXPECT_EQ(*ReadBytes(dir.path / kOldBackupName), olderPet);
+    }
   }
 }
 
