@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Where windows land on a desktop with a real window manager (openbox), which
 # frames a window only after it shows. At 1x, 2x and 3x every window the user
-# can open (version, user info, help, address book, password, both diaries,
-# the three games, the ending, and the friend window of a visit) must lie
-# wholly on the screen, frame included, and each one opened over the pet must
-# have its frame centred on the pet's frame (unless the screen's edge is in the
-# way; then it touches that edge). The friend window stands beside the pet
-# without covering him. The main window must also come back to the same place
-# after a restart and after a round of display sizes (2x, 1x). Offscreen tests
-# cannot see this: there every frame is known at once.
+# can open (version, user info, the growth record, help, address book,
+# password, both diaries, the three games, the ending, and the friend window
+# of a visit) must lie wholly on the screen, frame included, and each one
+# opened over the pet must have its frame centred on the pet's frame (unless
+# the screen's edge is in the way; then it touches that edge). The friend
+# window stands beside the pet without covering him. The main window must also
+# come back to the same place after a restart and after a round of display
+# sizes (2x, 1x). Offscreen tests cannot see this: there every frame is known
+# at once.
 # Needs openbox, xdotool, x11-utils (xwininfo, xprop), libfaketime.
 # Usage: xvfb-run -a -s "-screen 0 1280x1024x24" tests/soak/window_places.sh BUILD_DIR
 # (SCALES="1 3" for some display sizes only; SHOTS=folder for screenshots.)
@@ -176,6 +177,7 @@ for scale in ${SCALES:-1 2 3}; do
     look_at $scale "version window, opening $n" 'ﾊﾞｰｼﾞｮﾝ情報' centred menu $scale $other 3
   done
   look_at $scale "user information" 'ﾕｰｻﾞｰ情報' centred menu $scale $other 1
+  look_at $scale "growth record" 'せいちょうきろく' centred menu $scale $other 5
   look_at $scale "help" 'ヘルプ' onscreen menu $scale $other 2
   look_at $scale "address book" 'アドレス帳' centred menu $scale $friends 1
   look_at $scale "password" 'パスワード' centred menu $scale $friends 2
@@ -203,8 +205,9 @@ first="$(inside '^モフっぴ$')"
 stop
 start 1 "12:20:00"
 check "main window after a restart" "$(inside '^モフっぴ$')" "$first"
-# With the medal, おたのしみ is in the menu too: the sizes are its items 6 to 8.
-menu 1 $other 7  # 2x
+# With the medal, おたのしみ is in the menu too, then せいちょうきろく and
+# ログイン時に起動する: the sizes are its items 7 to 9.
+menu 1 $other 8  # 2x
 # Every picture is drawn afresh at the new size: that takes a moment.
 for _ in $(seq 20); do
   read -r _ _ w2 _ <<<"$(inside '^モフっぴ$')"
@@ -212,7 +215,7 @@ for _ in $(seq 20); do
   sleep 0.5
 done
 check "main window drawn twice as wide" "$w2" "$((mw * 2))"
-menu 2 $other 6  # back to 1x
+menu 2 $other 7  # back to 1x
 sleep 2
 check "main window after 2x and back" "$(inside '^モフっぴ$')" "$first"
 stop
