@@ -57,7 +57,7 @@ for ((i = 1; i <= kills; i++)); do
   kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   [ "$(stat -c %y Mofuppi.sav 2>/dev/null || echo none)" != "$before" ] && saves=$((saves + 1))
-  compgen -G 'Mofuppi.sav*.tmp' >/dev/null && leftTemporaries=$((leftTemporaries + 1))
+  compgen -G 'Mofuppi.*.tmp' >/dev/null && leftTemporaries=$((leftTemporaries + 1))
   if [ "$(identity Mofuppi.sav)" != "$want" ]; then
     torn=$((torn + 1))
     if [ "$(identity Mofuppi.sav.bak)" = "$want" ]; then
@@ -96,7 +96,7 @@ pid=$!
 sleep 2
 kill -TERM "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
-stale=$( (compgen -G 'Mofuppi.sav*.tmp' || true) | wc -l)
+stale=$( (compgen -G 'Mofuppi.*.tmp' || true) | wc -l)
 echo "kills that left a temporary file $leftTemporaries  left after the next start $stale"
 [ "$stale" -eq 0 ] || lost=$((lost + 1))
 echo "growth record: $(wc -l <Mofuppi.history 2>/dev/null || echo 0) days  broken $historyBroken"
