@@ -395,8 +395,10 @@ void Program::ApplyLoaded(const SaveContents& c) {
   // -1 means "home, result not told yet"; only a quiet save taken while つぎへ
   // showed can hold it, and nothing after a restart would clear it. The result
   // itself, when the save kept it, is told once the pet has been greeted.
+  // A start that found つぎへ already showing put the telling off and saved
+  // the trip as over (0): the result is still his to tell.
   const auto untold = UnpackUntoldTrip(pet.UntoldTrip);
-  if (pet.FriendTrip == -1 && untold) {
+  if ((pet.FriendTrip == -1 || pet.FriendTrip == 0) && untold) {
     passWord->tripResult.ItemCode = untold->ItemCode;
     passWord->tripResult.Result = untold->Result;
   } else {

@@ -288,3 +288,36 @@ TEST(StaleTemporaries, AWriteNeitherWaitsOnNorWritesThroughThem) {
 
 }  // namespace
 }  // namespace mofu
+
+namespace mofu {
+namespace {
+
+// A start that found つぎへ already showing leaves an おかえり result untold and
+// saves it with the trip over: the start after that still tells it.
+TEST(UntoldTrip, PutOffAtOneStartIsToldAtTheNext) {
+  TempDir dir;
+  SaveTwice(dir.path);
+  auto bytes = *ReadBytes(dir.path / kSaveName);
+  Decoded d = DecodeSave(bytes);
+  ASSERT_EQ(d.Status, DecodeStatus::Ok);
+  FakePlatform fp0;
+  Program g0(fp0, dir.path);
+  ApplyRecord(g0.pet, d.Contents);
+  g0.pet.FriendTrip = 0;  // as the put-off start saves it
+  g0.pet.KurabeFlags = 0x40;
+  g0.pet.UntoldTrip = PackUntoldTrip(2, 1);  // the crystal
+  g0.pet.Items &= ~kItemCrystal;
+  ASSERT_TRUE(WriteSaveFile(dir.path, EncodeSave(g0.pet, d.Contents.Slots, {})));
+
+  FakePlatform fp;
+  Program g(fp, dir.path);
+  Start(fp, g);
+  ASSERT_TRUE(g.form1->IsVisible("MesNextButton"));
+  g.form1->Click("MesNextButton");
+  EXPECT_EQ(g.form1->Text("Label3"), "ねえねえ！\nすいしょうをもらったよ！うれしい～！");
+  EXPECT_TRUE(g.pet.Items & kItemCrystal);
+  EXPECT_EQ(g.pet.UntoldTrip, 0);
+}
+
+}  // namespace
+}  // namespace mofu
