@@ -343,6 +343,19 @@ Size QtPlatform::FrameSize(Form& form) {
   return {whole.width(), whole.height()};
 }
 
+QMargins QtPlatform::DesktopFrame() {
+  const auto around = [](const QWidget& w) {
+    const QRect in = w.geometry(), out = w.frameGeometry();
+    return QMargins(in.left() - out.left(), in.top() - out.top(), out.right() - in.right(), out.bottom() - in.bottom());
+  };
+  for (const FormWidget* w : widgets_)
+    if (w->isVisible() && w->frameGeometry().size() != w->size()) return *(frame_ = around(*w));
+  if (help_ && help_->isVisible() && help_->frameGeometry().size() != help_->size()) return *(frame_ = around(*help_));
+  // Before the desktop has framed anything: a caption of the style's height.
+  const int caption = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  return frame_.value_or(QMargins(0, caption, 0, 0));
+}
+
 void QtPlatform::SetAppTitle(const std::string& title) {
   // Not Qt's display name: that would be added to every window's caption.
   // It names the main window's icon, as a task bar shows it.
@@ -391,16 +404,19 @@ void QtPlatform::ShowHelp() {
     help_->setOpenExternalLinks(false);
     QFont f = PetFont(13 * scale_);
     help_->setFont(f);
-    // As large as the display size asks, but all of it, caption too, on the
-    // screen the pet is on, in its middle.
+    // As large as the display size asks, but all of it, frame too, on the
+    // screen the pet is on, in its middle. The frame is the desktop's own:
+    // many captions are taller than the style's.
     const FormWidget* main = MainWidget();
     const QScreen* screen = main ? main->screen() : QGuiApplication::primaryScreen();
     const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 520 * scale_, 560 * scale_);
-    const int caption = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const QSize size = QSize(520 * scale_, 560 * scale_).boundedTo(room.size() - QSize(8, caption + 8));
+    // A window that can be resized may get wider edges (a grip) than the pet's.
+    const QMargins frame = DesktopFrame() + QMargins(4, 0, 4, 8);
+    const QSize size = QSize(520 * scale_, 560 * scale_).boundedTo(room.size().shrunkBy(frame));
+    const QSize whole = size.grownBy(frame);
     help_->resize(size);
-    help_->move(room.left() + (room.width() - size.width()) / 2,
-                room.top() + (room.height() - size.height() - caption) / 2);
+    // Not shown yet, so this is where its frame goes.
+    help_->move(room.left() + (room.width() - whole.width()) / 2, room.top() + (room.height() - whole.height()) / 2);
     // The list numbers (up to 12.) keep their room at every size.
     help_->document()->setIndentWidth(help_->document()->indentWidth() * scale_);
     const QString path = FindAsset("Mofu.hlp");
@@ -477,6 +493,7 @@ void QtPlatform::SetNotificationsOn(bool on) { SaveNotifications(on); }
 void QtPlatform::RebuildWindows() {
   // Every window is drawn afresh at the new size: pictures from their SVG, fonts
   // at their pixel size, so nothing is stretched.
+  DesktopFrame();  // seen while the old windows are still framed, for the help redrawn below
   std::vector<std::pair<Form*, QMargins>> shown;  // with the desktop's frame around each
   std::vector<Form*> onTop;
   for (Form* f : forms_) {

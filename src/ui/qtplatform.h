@@ -2,6 +2,7 @@
 // The real desktop behind the core: windows, message boxes, tray, sound,
 // clipboard, help and the clock.
 #include <QHash>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -104,6 +105,9 @@ class QtPlatform : public QObject, public Platform {
   void DressMainWindow();
   void RebuildWindows();
   void ScaleToolTips();
+  // The frame the desktop draws around a window, as last seen on one.
+  QMargins DesktopFrame();
+  std::optional<QMargins> frame_;
   int scale_;
   std::vector<Form*> forms_;
   mutable QHash<const Form*, FormWidget*> widgets_;

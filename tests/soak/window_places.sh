@@ -8,7 +8,8 @@
 # the screen's edge is in the way; then it touches that edge). The friend
 # window stands beside the pet without covering him. The main window must also
 # come back to the same place after a restart and after a round of display
-# sizes (2x, 1x). Offscreen tests cannot see this: there every frame is known
+# sizes (2x, 1x). The help also fits under a window manager whose captions are
+# much taller than the style's. Offscreen tests cannot see this: there every frame is known
 # at once.
 # Needs openbox, xdotool, x11-utils (xwininfo, xprop), libfaketime.
 # Usage: xvfb-run -a -s "-screen 0 1280x1024x24" tests/soak/window_places.sh BUILD_DIR
@@ -219,4 +220,22 @@ menu 2 $other 7  # back to 1x
 sleep 2
 check "main window after 2x and back" "$(inside '^モフっぴ$')" "$first"
 stop
+
+# A desktop whose captions are much taller than the style's: the help, as
+# large as the screen lets it be, still lies wholly on the screen.
+cat >"$work/tall.xml" <<'EOF2'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc"><theme>
+<font place="ActiveWindow"><name>sans</name><size>22</size></font>
+<font place="InactiveWindow"><name>sans</name><size>22</size></font>
+</theme></openbox_config>
+EOF2
+openbox --replace --config-file "$work/tall.xml" >/dev/null 2>&1 & wm=$!
+sleep 1
+for scale in ${TALL_SCALES:-2 3}; do
+  pet 12 30 300 200
+  start $scale "12:20:00"
+  look_at $scale "help under tall captions" 'ヘルプ' onscreen menu $scale $other 2
+  stop
+done
 exit $failed
