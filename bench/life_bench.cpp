@@ -104,6 +104,9 @@ void BM_IdleTick(benchmark::State& state) {
   Program g(fp);
   Pet& p = g.pet;
   SavedPet(fp, g);
+  // The tick keeps the growth record beside the save: not in the working folder.
+  g.SaveDir = std::filesystem::temp_directory_path() / "mofu-bench-idle";
+  std::filesystem::create_directories(g.SaveDir);
   fp.At(2016, 3, 1, 9, 0, 17);
   p.OutHour = 15, p.OutMinute = 0, p.BackHour = 16, p.BackMinute = 0;
   p.VisitHour = 14;
@@ -112,7 +115,7 @@ void BM_IdleTick(benchmark::State& state) {
   long before = gAllocations.load();
   for (auto _ : state) {
     p.IdleCountdown = 20;
-    Timer1Timer(g);
+    g.form1->TimerFired("Timer1");  // as the window's timer runs it, the tip included
   }
   state.counters["allocations_per_tick"] =
       benchmark::Counter(static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);

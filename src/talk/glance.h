@@ -9,6 +9,8 @@ namespace mofu {
 class Game;
 struct Pet;
 
+// Writes the lines into out, reusing its room.
+void Glance(const Pet& p, std::string& out);
 std::string Glance(const Pet& p);
 // Puts the lines on his picture and the tray icon, when they changed.
 void ShowGlance(Game& g);
