@@ -263,12 +263,18 @@ std::string WhyUnreadable(int error) {
   }
 }
 
+// A name that cannot be looked at (a folder this user may not search) counts
+// as free: the move to it then fails and says why.
+bool Taken(const std::filesystem::path& at) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(at, ec));
+}
+
 // A free name beside the save for a file kept aside: base, base.2, base.3...
 // A file kept there earlier may be another pet; it is never replaced.
 std::filesystem::path AsideName(const std::filesystem::path& dir, const char* base) {
   std::filesystem::path at = dir / base;
-  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(at)); ++n)
-    at = dir / (std::string(base) + "." + std::to_string(n));
+  for (int n = 2; Taken(at); ++n) at = dir / (std::string(base) + "." + std::to_string(n));
   return at;
 }
 
@@ -277,7 +283,7 @@ int MoveAside(const std::filesystem::path& from, const std::filesystem::path& to
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return errno;
   // A file system that cannot promise it: the name was free a moment ago.
-  if (std::filesystem::exists(std::filesystem::symlink_status(to))) return EEXIST;
+  if (Taken(to)) return EEXIST;
   return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 }  // namespace

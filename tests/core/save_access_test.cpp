@@ -152,6 +152,45 @@ TEST(UnreadableSave, AFileThatCannotBeSetAsideEndsTheProgramUntouched) {
   EXPECT_EQ(ReadBytes(pet.file()), pet.saved);
 }
 
+// A pet folder this user may list at most, never search: nothing in it can be
+// looked at, so no name for the file set aside is known free. The start ends
+// with a box, never with an error out of the program.
+TEST(UnreadableSave, AFolderItsUserMayNotSearchEndsWithABox) {
+  for (MsgResult answer : {MsgResult::Yes, MsgResult::No}) {
+    SCOPED_TRACE(answer == MsgResult::Yes ? "yes" : "no");
+    TempDir dir;
+    SaveTwice(dir.path);
+    const auto saved = *ReadBytes(dir.path / kSaveName);
+    // As root, nobody may not enter root's folder; as anyone else, the owner
+    // may read its names but reach no file.
+    chmod(dir.path.c_str(), geteuid() == 0 ? 0700 : 0600);
+    const bool ok = Apart(
+        [&] {
+          FakePlatform fp;
+          Program g(fp, dir.path);
+          fp.answers = {answer};
+          try {
+            g.FirstShow();
+          } catch (const std::exception& e) {
+            ADD_FAILURE() << "the start ended with: " << e.what();
+            return;
+          }
+          ASSERT_FALSE(fp.boxes.empty());
+          EXPECT_TRUE(Has(fp.boxes[0].text, "を読みこめません")) << fp.boxes[0].text;
+          if (answer == MsgResult::Yes) {
+            ASSERT_EQ(fp.boxes.size(), 2u);
+            EXPECT_TRUE(Has(fp.boxes[1].text, "移せませんでした")) << fp.boxes[1].text;
+          }
+          EXPECT_TRUE(fp.quit);
+          EXPECT_TRUE(fp.shown.empty());
+        },
+        true);
+    EXPECT_TRUE(ok);
+    chmod(dir.path.c_str(), 0700);
+    EXPECT_EQ(ReadBytes(dir.path / kSaveName), saved);
+  }
+}
+
 TEST(UnreadableSave, NoSaveReplacesAFileItsUserMayNotRead) {
   LockedOutPet pet(false);
   const auto other = EncodeSave(Pet{}, {}, {0, 0});
