@@ -44,6 +44,9 @@ bool HaveDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The application takes the launcher's token from the environment: a second
+  // start passes it on to the running pet.
+  const QByteArray activationToken = mofu::ActivationToken();
   mofu::FontWarmUp fonts;
   ChoosePlatform();
   if (!HaveDisplay()) {
@@ -60,8 +63,7 @@ int main(int argc, char** argv) {
   app.setFont(font);
 
   // One pet at a time, however the copies were started.
-  QString runtimeDir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (runtimeDir.isEmpty()) runtimeDir = QDir::tempPath();
+  const QString runtimeDir = mofu::SessionFolder();
   const QString petDir = mofu::PetFolder();
   mofu::InstanceLocks locks;
   if (!locks.Acquire(runtimeDir, petDir)) {
@@ -70,9 +72,11 @@ int main(int argc, char** argv) {
       mofu::LockProblemBox(problem)->exec();
       return 1;
     }
-    // The running pet comes forward first, so that the box shows above him.
-    mofu::CallRunningCopy(runtimeDir);
-    mofu::AlreadyRunningBox()->exec();
+    // The running pet comes forward first, so that the box shows above him,
+    // at his size.
+    std::optional<mofu::PetPlace> pet = mofu::CallRunningCopy(runtimeDir, activationToken);
+    if (!pet || pet->Scale == 0) pet = mofu::PetPlace{mofu::ChosenDisplaySize(), pet ? pet->Frame : QRect()};
+    mofu::AlreadyRunningBox(*pet)->exec();
     return 0;
   }
 
@@ -87,7 +91,11 @@ int main(int argc, char** argv) {
   fonts.Wait();
   platform.Attach(game.Forms());
   // Started again, the user wants his pet: it comes forward as よぶ brings it.
-  mofu::CallListener calls(runtimeDir, locks.HoldsSession(), [&] { game.ComeForward(); });
+  mofu::CallListener calls(runtimeDir, locks.HoldsSession(), [&](const QByteArray& token) {
+    QWidget* window = platform.WidgetFor(*game.Forms().front());
+    mofu::ComeForwardWith(token, window, [&] { game.ComeForward(); });
+    return mofu::PetPlace{platform.scale(), window && window->isVisible() ? window->frameGeometry() : QRect()};
+  });
 
   // A log-out, shutdown or kill saves the pet quietly and ends the program
   // without asking: nobody may be there to answer.

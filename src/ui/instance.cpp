@@ -2,20 +2,28 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QSysInfo>
+#include <QTimer>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -33,17 +41,21 @@ void HeldLock::Release() {
 HeldLock::Result HeldLock::Take(const QString& path) {
   const QByteArray name = QFile::encodeName(path);
   error_ = 0;
+  noLocks_ = false;
   // Close-on-exec: a program started from the pet must not keep its lock.
-  // Non-blocking: a FIFO under the lock's name is never waited on.
-  int fd = open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+  // Non-blocking: a FIFO under the lock's name is never waited on. No link is
+  // followed: the file is emptied and written, so it must be this one.
+  constexpr int kFlags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW;
+  int fd = open(name.constData(), O_RDWR | O_CREAT | kFlags, 0600);
   // A lock file left in a folder that has since become read-only still locks.
-  if (fd < 0) fd = open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0 && errno != ELOOP) fd = open(name.constData(), O_RDONLY | kFlags);
   if (fd < 0) {
     const int err = errno;
     struct stat st {};
     // Nothing there and nothing can be made: no copy can save here either.
     if (lstat(name.constData(), &st) != 0) return Result::NoLockHere;
-    error_ = err;
+    // A link, wherever it points, is no lock file.
+    error_ = err == ELOOP ? 0 : err;
     return Result::Unusable;
   }
   struct stat st {};
@@ -51,14 +63,22 @@ HeldLock::Result HeldLock::Take(const QString& path) {
     close(fd);
     return Result::Unusable;
   }
+  // The words in it name this machine: for this user's eyes only.
+  if (st.st_uid == geteuid() && (st.st_mode & 077) != 0) (void)!fchmod(fd, st.st_mode & 0700);
   // A copy that is just ending still holds its lock for a moment.
   for (int tries = 0;; ++tries) {
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0) break;
+    if (lock_(fd, LOCK_EX | LOCK_NB) == 0) break;
     const int err = errno;
     if (err == EINTR) continue;
     if (err != EWOULDBLOCK || tries == 10) {
       close(fd);
       if (err == EWOULDBLOCK) return Result::HeldElsewhere;
+      // A file system without locks (NFS without its lock service): nothing
+      // can be held here, by this copy or any other.
+      if (err == ENOLCK || err == EOPNOTSUPP) {
+        noLocks_ = true;
+        return Result::NoLockHere;
+      }
       error_ = err;
       return Result::Unusable;
     }
@@ -66,7 +86,8 @@ HeldLock::Result HeldLock::Take(const QString& path) {
   }
   Release();
   fd_ = fd;
-  SayWhoHoldsIt();
+  // Another name for the same file (a hard link) may be someone's data.
+  if (st.st_nlink == 1) SayWhoHoldsIt();
   return Result::Taken;
 }
 
@@ -92,18 +113,70 @@ QString WhyNoLock(int error) {
 }
 }  // namespace
 
+bool OwnFolder(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  if (name.isEmpty() || (mkdir(name.constData(), 0700) != 0 && errno != EEXIST)) return false;
+  struct stat st {};
+  if (lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid()) return false;
+  // Left open to others by hand or by an older build: this user's to close.
+  return (st.st_mode & 077) == 0 || chmod(name.constData(), 0700) == 0;
+}
+
+QString SessionFolder() {
+  if (const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR"); QDir::isAbsolutePath(runtime)) {
+    struct stat st {};
+    const QByteArray name = QFile::encodeName(runtime);
+    // As the desktop makes it: this user's, 0700, no link.
+    if (lstat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0)
+      return runtime;
+  }
+  const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+  if (!QDir::isAbsolutePath(cache) || !QDir().mkpath(cache + "/mofuppi")) return {};
+  const QString own = cache + "/mofuppi/session";
+  if (OwnFolder(own)) return own;
+  qWarning("mofuppi: %s is not a folder of this user's own; a second start cannot call the pet forward",
+           qPrintable(own));
+  return {};
+}
+
+QString SessionLockPath(const QString& runtimeDir) {
+  return runtimeDir + "/mofuppi-" + QString::number(getuid()) + ".lock";
+}
+
 bool InstanceLocks::Acquire(const QString& runtimeDir, const QString& petDir) {
   problem_.clear();
-  const QString sessionLock = runtimeDir + "/mofuppi-" + QString::number(getuid()) + ".lock";
-  if (session_.Take(sessionLock) == HeldLock::Result::HeldElsewhere) return false;
-  const QString folderLock = QDir(petDir).filePath(kFolderLockName);
-  const HeldLock::Result r = folder_.Take(folderLock);
-  if (r == HeldLock::Result::Taken || r == HeldLock::Result::NoLockHere) return true;
-  if (r == HeldLock::Result::Unusable)
-    problem_ = "ロックファイル「" + QDir::cleanPath(QDir(petDir).absoluteFilePath(kFolderLockName)) +
-               "」を使えません。\n（" + WhyNoLock(folder_.Error()) +
+  const auto refuse = [&](const QString& shown, const HeldLock& lock) {
+    problem_ = "ロックファイル「" + QDir::cleanPath(shown) + "」を使えません。\n（" + WhyNoLock(lock.Error()) +
                "）\n\n同じモフっぴが二つ同時に動かないよう、起動をとりやめます。\n"
                "ファイルの持ち主と権限を確かめるか、ファイルを削除してから、\nもう一度起動してください。";
+    session_.Release();
+    return false;
+  };
+  if (!runtimeDir.isEmpty()) {
+    const QString sessionLock = SessionLockPath(runtimeDir);
+    switch (session_.Take(sessionLock)) {
+      case HeldLock::Result::HeldElsewhere:
+        return false;
+      case HeldLock::Result::Unusable:
+        return refuse(QDir(runtimeDir).absoluteFilePath(QFileInfo(sessionLock).fileName()), session_);
+      default:
+        break;
+    }
+  }
+  const QString folderLock = QDir(petDir).filePath(kFolderLockName);
+  switch (folder_.Take(folderLock)) {
+    case HeldLock::Result::Taken:
+      return true;
+    case HeldLock::Result::NoLockHere:
+      if (folder_.NoLocks())
+        qWarning("mofuppi: %s takes no file locks; a copy started in another session is not kept from this pet",
+                 qPrintable(QDir::cleanPath(QDir(petDir).absolutePath())));
+      return true;
+    case HeldLock::Result::Unusable:
+      return refuse(QDir(petDir).absoluteFilePath(kFolderLockName), folder_);
+    case HeldLock::Result::HeldElsewhere:
+      break;
+  }
   session_.Release();
   return false;
 }
@@ -112,48 +185,231 @@ QString CallSocketPath(const QString& runtimeDir) {
   return runtimeDir + "/mofuppi-" + QString::number(getuid()) + ".call";
 }
 
-CallListener::CallListener(const QString& runtimeDir, bool holdsSession, std::function<void()> called)
-    : server_(std::make_unique<QLocalServer>()) {
-  const QString path = CallSocketPath(runtimeDir);
-  if (holdsSession) QLocalServer::removeServer(path);
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
-  if (!server_->listen(path)) return;
-  QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this, called] {
-    while (QLocalSocket* s = server_->nextPendingConnection()) {
-      QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-      QObject::connect(s, &QLocalSocket::readyRead, s, [s, called] {
-        if (!s->readAll().contains("call")) return;
-        called();
-        s->write("ok\n");
-        s->flush();
-        s->disconnectFromServer();
-      });
+CallListener::CallListener(const QString& runtimeDir, bool holdsSession, Called called) : called_(std::move(called)) {
+  if (runtimeDir.isEmpty()) return;
+  path_ = CallSocketPath(runtimeDir);
+  const QByteArray name = QFile::encodeName(path_);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  if (static_cast<size_t>(name.size()) >= sizeof addr.sun_path) {
+    qWarning("mofuppi: the path %s is too long for a socket; a second start cannot call the pet forward",
+             name.constData());
+    return;
+  }
+  std::memcpy(addr.sun_path, name.constData(), name.size());
+  if (holdsSession && !ClearName(path_)) return;
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return;
+  if (bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 || listen(fd, kMostOpen) != 0) {
+    const int err = errno;
+    close(fd);
+    qWarning("mofuppi: cannot listen on %s (%s); a second start cannot call the pet forward", name.constData(),
+             std::strerror(err));
+    return;
+  }
+  // The runtime folder is this user's alone; the socket is too.
+  chmod(name.constData(), 0600);
+  fd_ = fd;
+  notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, &context_);
+  QObject::connect(notifier_, &QSocketNotifier::activated, &context_, [this] { Accept(); });
+  pause_ = new QTimer(&context_);
+  pause_->setSingleShot(true);
+  pause_->setInterval(250);
+  QObject::connect(pause_, &QTimer::timeout, &context_, [this] { Resume(); });
+}
+
+CallListener::~CallListener() {
+  if (fd_ < 0) return;
+  // The callers still open go first: their ends count down open_.
+  for (QLocalSocket* s : context_.findChildren<QLocalSocket*>(Qt::FindDirectChildrenOnly)) delete s;
+  delete notifier_;
+  close(fd_);
+  unlink(QFile::encodeName(path_).constData());
+}
+
+bool CallListener::ClearName(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  struct stat st {};
+  if (lstat(name.constData(), &st) != 0) return true;
+  // An ended copy's socket, or anything else left under the name; a folder
+  // only when it is empty.
+  if (S_ISDIR(st.st_mode) ? rmdir(name.constData()) == 0 : unlink(name.constData()) == 0) return true;
+  qWarning("mofuppi: %s is in the way of the call socket (%s); a second start cannot call the pet forward",
+           name.constData(), std::strerror(errno));
+  return false;
+}
+
+void CallListener::Accept() {
+  while (open_ < kMostOpen) {
+    const int fd = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd >= 0) {
+      Serve(fd);
+      continue;
     }
+    if (errno == EINTR || errno == ECONNABORTED) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) return;
+    // Out of descriptors or memory: the caller waits in the queue, and the
+    // listener tries again in a moment rather than spinning or giving up.
+    notifier_->setEnabled(false);
+    pause_->start();
+    return;
+  }
+  // Enough callers at once: the next wait in the queue for one to end.
+  notifier_->setEnabled(false);
+}
+
+void CallListener::Resume() {
+  if (fd_ >= 0 && open_ < kMostOpen && !pause_->isActive()) notifier_->setEnabled(true);
+}
+
+void CallListener::Serve(int fd) {
+  auto* s = new QLocalSocket(&context_);
+  if (!s->setSocketDescriptor(fd)) {
+    close(fd);
+    delete s;
+    return;
+  }
+  ++open_;
+  QObject::connect(s, &QObject::destroyed, &context_, [this] {
+    --open_;
+    Resume();
+  });
+  QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+  // A caller that says nothing holds a place another one needs.
+  QTimer::singleShot(kQuietMs, s, [s] {
+    s->abort();
+    s->deleteLater();
+  });
+  QObject::connect(s, &QLocalSocket::readyRead, s, [this, s] {
+    if (s->property("answered").toBool()) return (void)s->readAll();
+    if (!s->canReadLine()) {
+      if (s->bytesAvailable() > 1024) {
+        s->abort();
+        s->deleteLater();
+      }
+      return;
+    }
+    const QList<QByteArray> words = s->readLine(1024).trimmed().split(' ');
+    if (words.value(0) != "call") {
+      s->abort();
+      s->deleteLater();
+      return;
+    }
+    s->setProperty("answered", true);
+    const PetPlace place = called_(words.value(1));
+    const QRect& f = place.Frame;
+    s->write(QString("ok %1 %2 %3 %4 %5\n")
+                 .arg(place.Scale)
+                 .arg(f.x())
+                 .arg(f.y())
+                 .arg(f.width())
+                 .arg(f.height())
+                 .toLatin1());
+    s->flush();
+    s->disconnectFromServer();
   });
 }
 
-CallListener::~CallListener() = default;
+namespace {
+// A token is a short run of printable characters; anything else is no token.
+QByteArray CleanToken(const QByteArray& token) {
+  if (token.size() > 512) return {};
+  for (char c : token)
+    if (c <= ' ' || c > '~') return {};
+  return token;
+}
+}  // namespace
 
-bool CallListener::Listening() const { return server_->isListening(); }
-
-bool CallRunningCopy(const QString& runtimeDir) {
+std::optional<PetPlace> CallRunningCopy(const QString& runtimeDir, const QByteArray& token) {
+  if (runtimeDir.isEmpty()) return std::nullopt;
   QLocalSocket s;
   s.connectToServer(CallSocketPath(runtimeDir));
-  if (!s.waitForConnected(1000)) return false;
-  s.write("call\n");
-  if (!s.waitForBytesWritten(1000)) return false;
-  // Answered once the pet is forward, so that the box shows above him.
-  while (!s.canReadLine() && s.waitForReadyRead(3000)) {
+  if (!s.waitForConnected(1000)) return std::nullopt;
+  const QByteArray clean = CleanToken(token);
+  s.write(clean.isEmpty() ? QByteArray("call\n") : "call " + clean + "\n");
+  if (!s.waitForBytesWritten(1000)) return std::nullopt;
+  // Answered once the pet is forward, so that the box shows above him; the
+  // wait outlasts callers that hold his place and say nothing.
+  while (!s.canReadLine() && s.waitForReadyRead(CallListener::kQuietMs + 3000)) {
   }
-  return s.readLine().startsWith("ok");
+  const QList<QByteArray> words = s.readLine(256).trimmed().split(' ');
+  if (words.value(0) != "ok") return std::nullopt;
+  PetPlace place{0, {}};
+  if (words.size() == 6) {
+    place.Scale = qBound(1, words[1].toInt(), 3);
+    place.Frame = QRect(words[2].toInt(), words[3].toInt(), words[4].toInt(), words[5].toInt());
+  }
+  return place;
 }
 
-std::unique_ptr<QMessageBox> AlreadyRunningBox() {
+QByteArray ActivationToken() {
+  for (const char* var : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"})
+    if (const QByteArray token = CleanToken(qgetenv(var)); !token.isEmpty()) return token;
+  return {};
+}
+
+void ComeForwardWith(const QByteArray& token, QWidget* window, const std::function<void()>& comeForward) {
+  const bool wayland = QGuiApplication::platformName().startsWith("wayland");
+  // Wayland: Qt hands the token to the compositor at the next activation.
+  if (wayland && !CleanToken(token).isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", token);
+  comeForward();
+  if (wayland || CleanToken(token).isEmpty()) return;
+  // X11: a launcher's id ends in _TIME and the server time of the user's
+  // act; asked for with that time, the window manager lets the window forward.
+  const qsizetype at = token.lastIndexOf("_TIME");
+  bool ok = false;
+  const quint32 time = at >= 0 ? token.mid(at + 5).toUInt(&ok) : 0;
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!ok || time == 0 || !x11 || !window || !window->isVisible()) return;
+  xcb_connection_t* c = x11->connection();
+  auto atom = [c](const char* name) {
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(r);
+    return a;
+  };
+  const auto win = static_cast<xcb_window_t>(window->winId());
+  const xcb_atom_t userTime = atom("_NET_WM_USER_TIME"), active = atom("_NET_ACTIVE_WINDOW");
+  if (userTime != XCB_ATOM_NONE)
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, win, userTime, XCB_ATOM_CARDINAL, 32, 1, &time);
+  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  if (active != XCB_ATOM_NONE && screen) {
+    xcb_client_message_event_t ev{};
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = win;
+    ev.type = active;
+    ev.data.data32[0] = 1;  // from an application
+    ev.data.data32[1] = time;
+    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&ev));
+  }
+  xcb_flush(c);
+}
+
+std::unique_ptr<QMessageBox> AlreadyRunningBox(const PetPlace& pet) {
   if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(AppIcon());
   auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, "モフっぴ", "モフっぴはすでに起動しています。",
                                            QMessageBox::Ok);
   box->setWindowIcon(QApplication::windowIcon());
   box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  // As the pet's own boxes are drawn.
+  box->setFont(PetFont(12 * qBound(1, pet.Scale, 3)));
+  if (!pet.Frame.isEmpty()) {
+    box->adjustSize();
+    const QPoint centre = pet.Frame.center();
+    const QScreen* screen = QGuiApplication::screenAt(centre);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    QRect at(QPoint(), box->size());
+    at.moveCenter(centre);
+    if (screen) {
+      const QRect room = screen->availableGeometry();
+      at.moveLeft(qMax(room.left(), qMin(at.left(), room.right() + 1 - at.width())));
+      at.moveTop(qMax(room.top(), qMin(at.top(), room.bottom() + 1 - at.height())));
+    }
+    box->move(at.topLeft());
+  }
   return box;
 }
 
