@@ -31,6 +31,10 @@ class FakePlatform : public Platform {
   // draws it did not mean; a test that wants a fixed draw after them says so.
   std::optional<int> defaultDraw;
   std::deque<MsgResult> answers;  // scripted message box answers; Ok / Yes when empty
+  // The box (counted from 0) open when the session ends: the desktop reports
+  // the end while it waits, and it and every box after it close unanswered
+  // (No, or OK), as the real ones do.
+  int sessionEndsAtBox = -1;
   std::vector<RecordedBox> boxes;
   std::vector<std::string> waves, midis;
   int wavesPrepared = 0;
@@ -58,6 +62,10 @@ class FakePlatform : public Platform {
   }
   MsgResult MessageBox(const std::string& text, const std::string& caption, MsgIcon icon, MsgButtons buttons) override {
     boxes.push_back({text, caption, icon, buttons});
+    if (sessionEndsAtBox >= 0 && static_cast<int>(boxes.size()) > sessionEndsAtBox) {
+      if (static_cast<int>(boxes.size()) == sessionEndsAtBox + 1 && events) events->SessionEnding();
+      return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
+    }
     if (!answers.empty()) {
       MsgResult r = answers.front();
       answers.pop_front();

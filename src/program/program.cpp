@@ -109,8 +109,9 @@ void Program::FirstShow() {
   pet.StartupState = kStartNewPet;
   pet.OpeningPage = 0;
 
-  if (!LoadPetFile()) {
-    // The user ends here to mend the file: nothing is shown or saved.
+  if (!LoadPetFile() || endedFromOutside_) {
+    // The user ends here to mend the file, or the session ended while a box
+    // was open: nothing is shown or saved.
     plat.RemoveTrayIcon();
     plat.Quit();
     return;
@@ -230,6 +231,7 @@ void Program::AutoSave() {
 }
 
 void Program::EndFromOutside() {
+  endedFromOutside_ = true;
   QuietSave();
   plat.CloseHelp();
   plat.RemoveTrayIcon();
@@ -317,7 +319,11 @@ bool Program::LoadPetFile() {
     // No pet in the file, or no file: an old pet may still live in the backup.
     if (auto backup = GoodBackup(SaveDir)) {
       const std::filesystem::path old = AsideName(SaveDir, kOldBackupName);
-      if (AskYesNo(OfferBackupText(found, old.filename().string()))) {
+      const bool take = AskYesNo(OfferBackupText(found, old.filename().string()));
+      // Ended while the question was open: that is no answer. Nothing is
+      // moved, and the next start asks again.
+      if (endedFromOutside_) return false;
+      if (take) {
         ApplyLoaded(*backup);
         return true;
       }

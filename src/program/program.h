@@ -35,7 +35,8 @@ class Program : public Game, public DesktopEvents {
   // (a pet still without a name is not saved).
   void EndFromOutside();
   // False when the user chose to end rather than to go on without the file,
-  // or when the old pet could not be kept aside for a new one.
+  // when the old pet could not be kept aside for a new one, or when the
+  // session ended while the backup was offered.
   bool LoadPetFile();
   void InitNewPet();
 
@@ -55,6 +56,9 @@ class Program : public Game, public DesktopEvents {
   void TellUntoldTrip();
   TForm1* main_;
   bool autoSaveFailed_ = false;
+  // The desktop ended the program (a log-out, a shutdown, a kill): a question
+  // still open then got no answer, whatever its box returned.
+  bool endedFromOutside_ = false;
 };
 
 }  // namespace mofu
