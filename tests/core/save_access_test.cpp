@@ -50,7 +50,10 @@ struct LockedOutPet {
     // As root, mode 600 keeps nobody out; as anyone else, mode 000 keeps him out.
     chmod((dir.path / kSaveName).c_str(), geteuid() == 0 ? 0600 : 0);
   }
-  ~LockedOutPet() { chmod((dir.path / kSaveName).c_str(), 0600); }
+  ~LockedOutPet() {
+    chmod(dir.path.c_str(), 0700);
+    chmod((dir.path / kSaveName).c_str(), 0600);
+  }
   std::filesystem::path file() const { return dir.path / kSaveName; }
 };
 
@@ -131,10 +134,9 @@ TEST(UnreadableSave, IsNamedToTheUserAndNeverWrittenOver) {
   }
 }
 
-TEST(UnreadableSave, AFileThatCannotBeSetAsideEndsTheProgramUntouched) {
-  LockedOutPet pet(false);
-  // In a sticky folder only a file's owner may move it.
-  chmod(pet.dir.path.c_str(), 01777);
+// Asked to set the file aside where it cannot be moved, the program says so
+// and ends; the file keeps its bytes.
+void ExpectNotSetAside(LockedOutPet& pet) {
   const bool ok = Apart(
       [&] {
         FakePlatform fp;
@@ -148,8 +150,25 @@ TEST(UnreadableSave, AFileThatCannotBeSetAsideEndsTheProgramUntouched) {
       },
       true);
   EXPECT_TRUE(ok);
+  chmod(pet.dir.path.c_str(), 0700);
   chmod(pet.file().c_str(), 0600);
   EXPECT_EQ(ReadBytes(pet.file()), pet.saved);
+  EXPECT_FALSE(std::filesystem::exists(pet.dir.path / kUnreadableName));
+}
+
+TEST(UnreadableSave, AFileInAReadOnlyFolderEndsTheProgramUntouched) {
+  LockedOutPet pet(false);
+  chmod(pet.dir.path.c_str(), 0555);
+  ExpectNotSetAside(pet);
+}
+
+TEST(UnreadableSave, AFileThatCannotBeSetAsideEndsTheProgramUntouched) {
+  // Only the file's owner may move it out of a sticky folder, and only root
+  // can hand the file to another user.
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, to run the program as a user who does not own the file";
+  LockedOutPet pet(false);
+  chmod(pet.dir.path.c_str(), 01777);
+  ExpectNotSetAside(pet);
 }
 
 // A pet folder this user may list at most, never search: nothing in it can be
