@@ -2,6 +2,8 @@
 // letter and record checksum, so the fuzzer reaches the loaded pet, not only
 // the data-check refusal.
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <unistd.h>
@@ -30,16 +32,37 @@ void Resign(std::vector<uint8_t>& b) {
   std::memcpy(&b[kHeaderBytes + 253 * 4], &sum, 4);
 }
 
+// A folder of the run's own, gone when the run ends: memory-backed where
+// that can be written (the loader syncs every file it writes), else in the
+// temporary folder.
+struct ScratchFolder {
+  std::filesystem::path path;
+  ScratchFolder() {
+    std::error_code ec;
+    std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+    if (ec) temp = "/tmp";
+    for (const std::filesystem::path& base : {std::filesystem::path("/dev/shm"), temp}) {
+      std::string name = (base / ("mofu-fuzz-save-" + std::to_string(::getpid()) + "-XXXXXX")).string();
+      if (::mkdtemp(name.data())) {
+        path = name;
+        return;
+      }
+    }
+    std::perror("mofu-fuzz-save: no folder to write the save in");
+    std::exit(1);
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::filesystem::path dir = [] {
-    // Memory-backed when there is one: the loader syncs every file it writes.
-    std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-    auto d = base / ("mofu-fuzz-save-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
-    return d;
-  }();
+  // Made first, so that it is removed after the program that writes in it.
+  static const ScratchFolder scratch;
+  const std::filesystem::path& dir = scratch.path;
   std::vector<uint8_t> bytes(data, data + size);
   if (!bytes.empty() && (bytes[0] & 0x80)) {
     bytes[0] = 1;
