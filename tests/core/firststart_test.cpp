@@ -228,13 +228,32 @@ TEST(Load, AMissingOrEmptySaveOffersTheBackupAndANewPetNeverOverwritesIt) {
     MsgResult answer;
     bool olderPetKept;
     const char* keptAs;
+    const char* question;
   } cases[] = {
-      {"missing, taken", false, MsgResult::Yes, false, "Mofuppi.sav.old"},
-      {"missing, declined", false, MsgResult::No, false, "Mofuppi.sav.old"},
-      {"no pet marked, taken", true, MsgResult::Yes, false, "Mofuppi.sav.old"},
-      {"no pet marked, declined", true, MsgResult::No, false, "Mofuppi.sav.old"},
-      {"missing, declined, an older pet kept", false, MsgResult::No, true, "Mofuppi.sav.old.2"},
-      {"no pet marked, declined, an older pet kept", true, MsgResult::No, true, "Mofuppi.sav.old.2"},
+      {"missing, taken", false, MsgResult::Yes, false, "Mofuppi.sav.old",
+       "セーブファイル「Mofuppi.sav」が見つかりません。\n"
+       "バックアップ「Mofuppi.sav.bak」から読みこみますか？\n"
+       "（いいえ：新しいモフっぴをはじめます。バックアップは「Mofuppi.sav.old」に残します）"},
+      {"missing, declined", false, MsgResult::No, false, "Mofuppi.sav.old",
+       "セーブファイル「Mofuppi.sav」が見つかりません。\n"
+       "バックアップ「Mofuppi.sav.bak」から読みこみますか？\n"
+       "（いいえ：新しいモフっぴをはじめます。バックアップは「Mofuppi.sav.old」に残します）"},
+      {"no pet marked, taken", true, MsgResult::Yes, false, "Mofuppi.sav.old",
+       "セーブファイル「Mofuppi.sav」にモフっぴのデータがありません。\n"
+       "バックアップ「Mofuppi.sav.bak」から読みこみますか？\n"
+       "（いいえ：新しいモフっぴをはじめます。バックアップは「Mofuppi.sav.old」に残します）"},
+      {"no pet marked, declined", true, MsgResult::No, false, "Mofuppi.sav.old",
+       "セーブファイル「Mofuppi.sav」にモフっぴのデータがありません。\n"
+       "バックアップ「Mofuppi.sav.bak」から読みこみますか？\n"
+       "（いいえ：新しいモフっぴをはじめます。バックアップは「Mofuppi.sav.old」に残します）"},
+      {"missing, declined, an older pet kept", false, MsgResult::No, true, "Mofuppi.sav.old.2",
+       "セーブファイル「Mofuppi.sav」が見つかりません。\n"
+       "バックアップ「Mofuppi.sav.bak」から読みこみますか？\n"
+       "（いいえ：新しいモフっぴをはじめます。バックアップは「Mofuppi.sav.old.2」に残します）"},
+      {"no pet marked, declined, an older pet kept", true, MsgResult::No, true, "Mofuppi.sav.old.2",
+       "セーブファイル「Mofuppi.sav」にモフっぴのデータがありません。\n"
+       "バックアップ「Mofuppi.sav.bak」から読みこみますか？\n"
+       "（いいえ：新しいモフっぴをはじめます。バックアップは「Mofuppi.sav.old.2」に残します）"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -255,7 +274,7 @@ TEST(Load, AMissingOrEmptySaveOffersTheBackupAndANewPetNeverOverwritesIt) {
     ScriptFirstStart(fp, g, "b");
     RunStartup(fp, g);
     ASSERT_FALSE(fp.boxes.empty());
-    EXPECT_EQ(fp.boxes[0].text, OfferBackupText(c.emptyMain, c.keptAs));
+    EXPECT_EQ(fp.boxes[0].text, c.question);
     EXPECT_EQ(fp.boxes[0].buttons, MsgButtons::YesNo);
     if (c.answer == MsgResult::Yes) {
       EXPECT_EQ(g.pet.Nakayoshi, 40);

@@ -126,53 +126,56 @@ TEST(AppTitle, IsTheProgramsOwnFromTheStartUntilAPrankDay) {
   EXPECT_EQ(fp.title, "モフッぴ ");
 }
 
-TEST_F(PrankTest, AWholePrankDayLiveEndsClosable) {
-  struct Case {
-    int impostorCountBefore;
-    std::vector<std::string> lines;
-  } cases[] = {
-      {0,
-       {"ウッス！ジンニン様だ！\nおまえがあんまりグズグズしてるから\nモフは家出したみたいだぞ。",
-        "へえ。\nおまえ たろうっていう\n名前か。変な名前だな。",
-        "今日からオレさまが主人公だ。\nその名も「ジンニっぴ」だ。よろしくな。",
-        "オレ様はちょっと出かけてくるからな。\nたろう、しっかり留守番してろよ。"}},
-      {1,
-       {"ウッス！またまたジンニン様だ！\nおまえがあんまりモタモタしてるから\nモフはもう帰ってこないと言っていたぞ。",
-        "たしか たろうだったよな。\n変な名前だからおぼえてるぞ。\n感謝しろ。",
-        "今日からオレさまが主人公だ。\nその名も「ジンニっぴ」だ。よろしくな。",
-        "オレ様はちょっと出かけてくるからな。\nたろう、そうじでもしとけよ。"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.impostorCountBefore);
-    p.LivedUntil = -1;  // each case starts its morning afresh, not with the clock set back
-    p.ImpostorCount = c.impostorCountBefore;
-    p.DayCount = 10 + 11 * c.impostorCountBefore;
-    p.Whereabouts = 2;
-    p.DiaryLength = 0;
-    p.AtWork = 1;  // the prank ends the work mode
-    p.WakeHour = 7, p.WakeMinute = 30;
-    TickAt(16, 7, 30);
-    ASSERT_EQ(p.PrankDay, 1);
-    EXPECT_EQ(CloseAnswer(), kConfirm);
-    TickAt(16, 9, 59);
-    EXPECT_EQ(p.Whereabouts, 0);
-    TickAt(16, 10, 0);
-    EXPECT_EQ(p.Whereabouts, 1);
-    EXPECT_EQ(p.AtWork, 0);
-    EXPECT_EQ(p.ImpostorCount, c.impostorCountBefore + 1);
-    EXPECT_FALSE(f.IsVisible("SigotoButton"));
-    ExpectImpostorLines(c.lines);
-    TickAt(16, 15, 0);
-    EXPECT_EQ(Speech(), kJinninOut);
-    // Hiding the window does not send Jinnin to work.
-    f.Minimized();
-    EXPECT_EQ(p.AtWork, 0);
-    TickAt(16, 15, 1);
-    EXPECT_EQ(Speech(), kJinninOut);
-    ExpectReturnAt20();
-    EXPECT_EQ(DiaryCodes(p), (std::vector<int>{47, 2, 59, 3}));
-  }
+// Each row starts from a fresh fixture: a row must not begin on the day, the
+// title or the visit hour the row before left behind.
+struct WholeDay {
+  int impostorCountBefore;
+  std::vector<std::string> lines;
+};
+const WholeDay kWholeDays[] = {
+    {0,
+     {"ウッス！ジンニン様だ！\nおまえがあんまりグズグズしてるから\nモフは家出したみたいだぞ。",
+      "へえ。\nおまえ たろうっていう\n名前か。変な名前だな。",
+      "今日からオレさまが主人公だ。\nその名も「ジンニっぴ」だ。よろしくな。",
+      "オレ様はちょっと出かけてくるからな。\nたろう、しっかり留守番してろよ。"}},
+    {1,
+     {"ウッス！またまたジンニン様だ！\nおまえがあんまりモタモタしてるから\nモフはもう帰ってこないと言っていたぞ。",
+      "たしか たろうだったよな。\n変な名前だからおぼえてるぞ。\n感謝しろ。",
+      "今日からオレさまが主人公だ。\nその名も「ジンニっぴ」だ。よろしくな。",
+      "オレ様はちょっと出かけてくるからな。\nたろう、そうじでもしとけよ。"}},
+};
+
+class WholePrankDay : public PrankTest, public ::testing::WithParamInterface<WholeDay> {};
+
+TEST_P(WholePrankDay, LiveEndsClosable) {
+  const WholeDay& c = GetParam();
+  p.ImpostorCount = c.impostorCountBefore;
+  p.DayCount = 10 + 11 * c.impostorCountBefore;
+  p.AtWork = 1;  // the prank ends the work mode
+  TickAt(16, 7, 30);
+  ASSERT_EQ(p.PrankDay, 1);
+  EXPECT_EQ(CloseAnswer(), kConfirm);
+  TickAt(16, 9, 59);
+  EXPECT_EQ(p.Whereabouts, 0);
+  TickAt(16, 10, 0);
+  EXPECT_EQ(p.Whereabouts, 1);
+  EXPECT_EQ(p.AtWork, 0);
+  EXPECT_EQ(p.ImpostorCount, c.impostorCountBefore + 1);
+  EXPECT_FALSE(f.IsVisible("SigotoButton"));
+  ExpectImpostorLines(c.lines);
+  TickAt(16, 15, 0);
+  EXPECT_EQ(Speech(), kJinninOut);
+  // Hiding the window does not send Jinnin to work.
+  f.Minimized();
+  EXPECT_EQ(p.AtWork, 0);
+  TickAt(16, 15, 1);
+  EXPECT_EQ(Speech(), kJinninOut);
+  ExpectReturnAt20();
+  EXPECT_EQ(DiaryCodes(p), (std::vector<int>{47, 2, 59, 3}));
 }
+
+INSTANTIATE_TEST_SUITE_P(PrankTest, WholePrankDay, ::testing::ValuesIn(kWholeDays),
+                         [](const auto& info) { return "JinninsVisit" + std::to_string(info.index + 1); });
 
 TEST_F(PrankTest, NobodyPressesNextAndTheReturnStillEndsIt) {
   TickAt(16, 7, 30);
@@ -278,60 +281,58 @@ TEST_F(PrankTest, ThroughTheCatchUp) {
 // up and the wake-up time comes): つぎへ ends what it showed for and gives the
 // care buttons back at home; Jinnin waits for the morning outing. Nobody
 // pressing it until the evening still leaves the buttons there.
-TEST_F(PrankTest, ANewDayWhileNextShowsLeavesThePrankToTheOuting) {
-  struct Case {
-    const char* name;
-    int where;    // at the wake-up time
-    int pressAt;  // the hour つぎへ is pressed; 0: never
-    bool jinnin;  // the prank begins at 10:00
-  } cases[] = {
-      {"woken, pressed before the outing", 2, 8, true},
-      {"up already, pressed before the outing", 0, 8, true},
-      {"woken, never pressed", 2, 0, false},
-      {"up already, never pressed", 0, 0, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    p.LivedUntil = -1;
-    p.DayCount = 10;
-    p.PrankDay = p.Impostor = p.ImpostorCount = 0;
-    p.Whereabouts = c.where;
-    p.WakeHour = 7, p.WakeMinute = 30;
-    p.BedHour = 23, p.BedMinute = 40;
-    p.DiaryLength = 0;
-    HideCareBar(g);
-    f.SetVisible("OkosuButton", c.where == 2);
-    Say(g, "ただいま！");
-    ShowNext(g);  // an announcement still waits
-    TickAt(16, 7, 30);
-    ASSERT_EQ(p.DayCount, 11);
-    if (c.pressAt) {
-      TickAt(16, c.pressAt, 0);
-      Next();
-      EXPECT_EQ(p.ImpostorCount, 0) << "no Jinnin at home";
-      EXPECT_FALSE(f.IsVisible("MesNextButton"));
-      for (const char* b : {"GohanButton", "KaiwaButton", "AsobiButton", "ParagonButton", "UndouButton"})
-        EXPECT_TRUE(f.IsVisible(b)) << b;
-    }
-    TickAt(16, 10, 0);
-    if (c.jinnin) {
-      EXPECT_EQ(p.Whereabouts, 1);
-      EXPECT_EQ(Speech(), "ウッス！ジンニン様だ！\nおまえがあんまりグズグズしてるから\nモフは家出したみたいだぞ。");
-      for (int i = 0; i < 4; ++i) Next();
-      ExpectReturnAt20();
-      continue;
-    }
-    TickAt(16, 20, 0);
-    TickAt(16, 20, 1);
-    EXPECT_EQ(p.Whereabouts, 0);
-    EXPECT_EQ(p.Impostor, 0);
-    EXPECT_EQ(p.ImpostorCount, 0);
-    EXPECT_NE(fp.title, "ジンニっぴ ");
+struct NewDayCase {
+  const char* name;
+  int where;    // at the wake-up time
+  int pressAt;  // the hour つぎへ is pressed; 0: never
+  bool jinnin;  // the prank begins at 10:00
+};
+const NewDayCase kNewDays[] = {
+    {"WokenPressedBeforeTheOuting", 2, 8, true},
+    {"UpAlreadyPressedBeforeTheOuting", 0, 8, true},
+    {"WokenNeverPressed", 2, 0, false},
+    {"UpAlreadyNeverPressed", 0, 0, false},
+};
+
+class NewDayWhileNextShows : public PrankTest, public ::testing::WithParamInterface<NewDayCase> {};
+
+TEST_P(NewDayWhileNextShows, LeavesThePrankToTheOuting) {
+  const NewDayCase& c = GetParam();
+  p.Whereabouts = c.where;
+  f.SetVisible("OkosuButton", c.where == 2);
+  Say(g, "ただいま！");
+  ShowNext(g);  // an announcement still waits
+  TickAt(16, 7, 30);
+  ASSERT_EQ(p.DayCount, 11);
+  if (c.pressAt) {
+    TickAt(16, c.pressAt, 0);
+    Next();
+    EXPECT_EQ(p.ImpostorCount, 0) << "no Jinnin at home";
     EXPECT_FALSE(f.IsVisible("MesNextButton"));
-    for (const char* b : {"GohanButton", "KaiwaButton", "AsobiButton", "ParagonButton", "BenkyouButton"})
+    for (const char* b : {"GohanButton", "KaiwaButton", "AsobiButton", "ParagonButton", "UndouButton"})
       EXPECT_TRUE(f.IsVisible(b)) << b;
   }
+  TickAt(16, 10, 0);
+  if (c.jinnin) {
+    EXPECT_EQ(p.Whereabouts, 1);
+    EXPECT_EQ(Speech(), "ウッス！ジンニン様だ！\nおまえがあんまりグズグズしてるから\nモフは家出したみたいだぞ。");
+    for (int i = 0; i < 4; ++i) Next();
+    ExpectReturnAt20();
+    return;
+  }
+  TickAt(16, 20, 0);
+  TickAt(16, 20, 1);
+  EXPECT_EQ(p.Whereabouts, 0);
+  EXPECT_EQ(p.Impostor, 0);
+  EXPECT_EQ(p.ImpostorCount, 0);
+  EXPECT_NE(fp.title, "ジンニっぴ ");
+  EXPECT_FALSE(f.IsVisible("MesNextButton"));
+  for (const char* b : {"GohanButton", "KaiwaButton", "AsobiButton", "ParagonButton", "BenkyouButton"})
+    EXPECT_TRUE(f.IsVisible(b)) << b;
 }
+
+INSTANTIATE_TEST_SUITE_P(PrankTest, NewDayWhileNextShows, ::testing::ValuesIn(kNewDays),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Started again while Jinnin is out in the pet's place, the window shows what
 // it showed before: his picture of the pet away, いたずら with its two bars,
@@ -371,51 +372,42 @@ TEST_F(PrankTest, ARestartDuringThePrankLooksAsBefore) {
 // A prank that never began (つぎへ still showed at 10:00) ends at 20:00 even
 // when the machine sleeps through that minute: the pet goes to bed as on any
 // day and the next day is his own, with no Jinnin.
-TEST_F(PrankTest, APrankThatNeverBeganEndsThoughTheMachineSleptThroughEightPm) {
-  struct Case {
-    const char* name;
-    int pressAt;  // the hour つぎへ is pressed
-  } cases[] = {{"pressed before the sleep", 12}, {"pressed after the sleep", 21}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    p.LivedUntil = -1;
-    p.DayCount = 10;
-    p.PrankDay = p.Impostor = p.ImpostorCount = 0;
-    p.Whereabouts = 2;
-    p.WakeHour = 7, p.WakeMinute = 30;
-    p.BedHour = 23, p.BedMinute = 40;
-    HideCareBar(g);
-    f.Show("OkosuButton");
-    Say(g, "ただいま！");
-    ShowNext(g);  // an announcement still waits
-    TickAt(16, 7, 30);
-    ASSERT_EQ(p.DayCount, 11);
-    TickAt(16, 10, 0);
-    ASSERT_EQ(p.Whereabouts, 0);
-    if (c.pressAt == 12) {
-      TickAt(16, 12, 0);
-      Next();
-    }
-    TickAt(16, 19, 50);
-    TickAt(16, 20, 10);  // woken from the machine's sleep
-    if (c.pressAt == 21) {
-      TickAt(16, 21, 0);
-      Next();
-    }
-    EXPECT_EQ(p.PrankDay, 0);
-    for (const char* b : {"GohanButton", "KaiwaButton", "AsobiButton", "ParagonButton"})
-      EXPECT_TRUE(f.IsVisible(b)) << b;
-    EXPECT_TRUE(f.IsVisible("BenkyouButton") || f.IsVisible("UndouButton"));
-    for (int m = 21 * 60 + 1; m < 24 * 60; ++m) TickAt(16, m / 60, m % 60);
-    TickAt(17, 0, 0);  // his bedtime
-    EXPECT_EQ(p.Whereabouts, 2) << "he goes to bed";
-    for (int m = 1; m <= 10 * 60 + 1; ++m) TickAt(17, m / 60, m % 60);
-    EXPECT_EQ(p.DayCount, 12);
-    EXPECT_EQ(p.ImpostorCount, 0);
-    EXPECT_EQ(p.Impostor, 0);
-    EXPECT_NE(fp.title, "ジンニっぴ ");
+class PrankThatNeverBegan : public PrankTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PrankThatNeverBegan, EndsThoughTheMachineSleptThroughEightPm) {
+  const int pressAt = GetParam();  // the hour つぎへ is pressed
+  Say(g, "ただいま！");
+  ShowNext(g);  // an announcement still waits
+  TickAt(16, 7, 30);
+  ASSERT_EQ(p.DayCount, 11);
+  TickAt(16, 10, 0);
+  ASSERT_EQ(p.Whereabouts, 0);
+  if (pressAt == 12) {
+    TickAt(16, 12, 0);
+    Next();
   }
+  TickAt(16, 19, 50);
+  TickAt(16, 20, 10);  // woken from the machine's sleep
+  if (pressAt == 21) {
+    TickAt(16, 21, 0);
+    Next();
+  }
+  EXPECT_EQ(p.PrankDay, 0);
+  for (const char* b : {"GohanButton", "KaiwaButton", "AsobiButton", "ParagonButton"}) EXPECT_TRUE(f.IsVisible(b)) << b;
+  EXPECT_TRUE(f.IsVisible("BenkyouButton") || f.IsVisible("UndouButton"));
+  for (int m = 21 * 60 + 1; m < 24 * 60; ++m) TickAt(16, m / 60, m % 60);
+  TickAt(17, 0, 0);  // his bedtime
+  EXPECT_EQ(p.Whereabouts, 2) << "he goes to bed";
+  for (int m = 1; m <= 10 * 60 + 1; ++m) TickAt(17, m / 60, m % 60);
+  EXPECT_EQ(p.DayCount, 12);
+  EXPECT_EQ(p.ImpostorCount, 0);
+  EXPECT_EQ(p.Impostor, 0);
+  EXPECT_NE(fp.title, "ジンニっぴ ");
 }
+
+INSTANTIATE_TEST_SUITE_P(PrankTest, PrankThatNeverBegan, ::testing::Values(12, 21), [](const auto& info) {
+  return info.param == 12 ? "PressedBeforeTheSleep" : "PressedAfterTheSleep";
+});
 
 }  // namespace
 }  // namespace mofu
