@@ -57,11 +57,13 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/mofuppi/mofuppi")
-# Libraries come from dpkg-shlibdeps; the font, the soundfont and the SVG
-# plugin are loaded at run time, so they are named here.
+# Libraries come from dpkg-shlibdeps (libqt6svg6, with its plugins, among them); the font
+# and the soundfont are loaded at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, libqt6svg6, timgm6mb-soundfont | fluid-soundfont-gm")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, timgm6mb-soundfont | fluid-soundfont-gm")
 # おたのしみ opens its page in the user's browser through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# Without a desktop the program asks to be run under xvfb-run.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xvfb, xauth")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

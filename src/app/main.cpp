@@ -52,6 +52,9 @@ int main(int argc, char** argv) {
   if (!HaveDisplay()) {
     std::fprintf(stderr, "mofuppi: no display found (DISPLAY is not set); to run without a desktop use: "
                          "xvfb-run -a mofuppi\n");
+    // A machine without a desktop often has no xvfb-run either.
+    if (QStandardPaths::findExecutable("xvfb-run").isEmpty())
+      std::fprintf(stderr, "mofuppi: xvfb-run is not installed; it comes with: sudo apt install xvfb xauth\n");
     return 1;
   }
   QApplication app(argc, argv);
