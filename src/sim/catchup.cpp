@@ -177,6 +177,18 @@ class Replay {
     }
   }
 
+  // A prank that never began (he stayed in at its outing time) ends at its
+  // return time, as the running tick ends it: left set, it would hold the
+  // tick from his bedtime and the next day. A つぎへ still showing goes with
+  // it, and at home he has his buttons back.
+  void GiveUpPrank() {
+    p_.PrankDay = 0;
+    p_.Impostor = 0;
+    HideNext(g_);
+    next_ = false;
+    if (p_.Whereabouts == kHome && p_.AtWork == 0 && p_.Visitor == 0) RestoreCareBar(g_);
+  }
+
   void Step() {
     if (++minute_ == 30) p_.PlayCount = 0;
     if (minute_ == 60) NextHour();
@@ -197,19 +209,16 @@ class Replay {
       if (f_.Rev() != rev) next_ = NextShowing(g_);
       return;
     }
-    // A prank that never began (he stayed in at its outing time) ends at
-    // its return time, as the running tick ends it; left set, it would hold
-    // the tick from his bedtime and the next day.
-    if (p_.PrankDay == 1 && p_.Whereabouts != kOuting && At(p_.BackHour, p_.BackMinute)) p_.PrankDay = 0;
+    if (p_.PrankDay == 1 && p_.Whereabouts != kOuting && At(p_.BackHour, p_.BackMinute)) GiveUpPrank();
     if (!next_) {
       // A pet at a friend's computer keeps no schedule at home.
       if (p_.FriendTrip <= 0) Schedule();
     } else if (!wokeWithNext_ && At(p_.WakeHour, p_.WakeMinute)) {
       LendClock();
       NewDay(g_);
-      p_.OutHour = p_.BackHour = -1;
-      // No outing, so no prank: nothing would end its first phase.
-      p_.PrankDay = 0;
+      // No outing that day. A prank day keeps its times: he stays in at ten,
+      // and its end gives up the prank and this つぎへ, as the running tick does.
+      if (p_.PrankDay == 0) p_.OutHour = p_.BackHour = -1;
       simDays_ = -1;
       wokeWithNext_ = true;
     }
@@ -335,6 +344,9 @@ void CatchUp(Game& g, ReplayWalk walk) {
   // The clock set back (a save from the future) or a save stamp that is no
   // date at all: the pet resumes as saved.
   if (stampOk && ValidStamp(year, month, day, hour, minute) && now > saved) {
+    // The window starts with every button; on the journey he had none, so
+    // that a journey ending in the replay leaves the bar as it would have.
+    if (p.Journey != 0) ShowBarForWhereHeIs(g);
     Replay replay(g, CalendarStamp{p.SaveYear, p.SaveMonth, p.SaveDay, p.SaveWeekday, p.SaveHour, p.SaveMinute});
     g.CatchingUp = true;
     replay.Run(now - saved, walk);

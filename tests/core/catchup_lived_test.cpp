@@ -1,0 +1,183 @@
+// Time lived at once (a start after a pause, a machine waking from sleep)
+// ends where the same time lived minute by minute ends: the user sees the
+// same pet, the same buttons and the same line, and can go on and close.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "load_fixture.h"
+#include "talk/speech.h"
+#include "world/visits.h"
+
+namespace mofu {
+namespace {
+
+const char* const kButtons[] = {"KaiwaButton",   "OkosuButton", "GohanButton",  "AsobiButton",
+                                "BenkyouButton", "UndouButton", "SigotoButton", "ParagonButton",
+                                "YesCheck",      "NoCheck",     "MesNextButton"};
+
+// What the user sees, and the day the pet goes on with.
+struct Seen {
+  std::vector<std::string> buttons;  // those in sight
+  std::string speech;
+  int whereabouts, dayCount, prankDay;
+  int out, back, bed;  // hour * 60 + minute
+};
+
+Seen Look(const Program& g) {
+  Seen s;
+  for (const char* b : kButtons)
+    if (g.form1->IsVisible(b)) s.buttons.push_back(b);
+  s.speech = g.form1->Text("Label3");
+  const Pet& p = g.pet;
+  s.whereabouts = p.Whereabouts;
+  s.dayCount = p.DayCount;
+  s.prankDay = p.PrankDay;
+  s.out = p.OutHour * 60 + p.OutMinute;
+  s.back = p.BackHour * 60 + p.BackMinute;
+  s.bed = p.BedHour * 60 + p.BedMinute;
+  return s;
+}
+
+void ExpectSame(const Seen& lived, const Seen& other, bool speech) {
+  EXPECT_EQ(other.buttons, lived.buttons);
+  if (speech) {
+    EXPECT_EQ(other.speech, lived.speech);
+  }
+  EXPECT_EQ(other.whereabouts, lived.whereabouts);
+  EXPECT_EQ(other.dayCount, lived.dayCount);
+  EXPECT_EQ(other.prankDay, lived.prankDay);
+  EXPECT_EQ(other.out, lived.out);
+  EXPECT_EQ(other.back, lived.back);
+  EXPECT_EQ(other.bed, lived.bed);
+}
+
+// June 2026, day `day`, at hour:minute, as seconds since 1970 (UTC, as the
+// fake clock keeps it).
+time_t JuneAt(int day, int hour, int minute) {
+  std::tm t{};
+  t.tm_year = 126, t.tm_mon = 5, t.tm_mday = day, t.tm_hour = hour, t.tm_min = minute;
+  return timegm(&t);
+}
+
+void SetClock(FakePlatform& fp, time_t s) {
+  std::tm m{};
+  gmtime_r(&s, &m);
+  fp.At(m.tm_year + 1900, m.tm_mon + 1, m.tm_mday, m.tm_hour, m.tm_min);
+}
+
+// A named pet saved in `dir` at `saved`, set up by `shape`.
+void SavePet(const std::filesystem::path& dir, time_t saved, const std::function<void(Pet&)>& shape) {
+  FakePlatform fp;
+  Program g(fp, dir);
+  SetClock(fp, saved);
+  ScriptFirstStart(fp, g, "a");
+  RunStartup(fp, g);
+  shape(g.pet);
+  ASSERT_TRUE(g.QuietSave());
+}
+
+// The saved pet started at `from`; every draw is 0, so that all lives draw alike.
+struct Life {
+  FakePlatform fp;
+  Program g;
+  Life(const std::filesystem::path& dir, time_t from) : g(fp, dir) {
+    fp.defaultDraw = 0;
+    SetClock(fp, from);
+    g.FirstShow();
+  }
+  // One tick a minute, up to and with `to`.
+  void LiveUntil(time_t to) {
+    for (time_t s = ClockSeconds() + 60; s <= to; s += 60) {
+      SetClock(fp, s);
+      Timer1Timer(g);
+    }
+  }
+  // The machine sleeps; it wakes at `to` and the tick runs.
+  void SleepUntil(time_t to) {
+    SetClock(fp, to);
+    Timer1Timer(g);
+  }
+  time_t ClockSeconds() const {
+    std::tm t{};
+    t.tm_year = fp.clock.Year, t.tm_mon = fp.clock.Month, t.tm_mday = fp.clock.Day;
+    t.tm_hour = fp.clock.Hour, t.tm_min = fp.clock.Minute;
+    return timegm(&t);
+  }
+  // Whatever shows, the user can go on and close the program.
+  void GoOnAndClose() {
+    if (NextShowing(g)) g.form1->Click("MesNextButton");
+    EXPECT_FALSE(NextShowing(g));
+    EXPECT_TRUE(g.MainCloseQuery());
+  }
+};
+
+// Home from a journey that failed at dawn, つぎへ still showing: the day he
+// wakes to at 7:25 is the prank day (the eleventh), but with つぎへ showing at
+// ten he stays in, and at eight in the evening the prank is given up, つぎへ
+// with it, and his buttons come back. It rains, so no friend comes.
+void HomeFromTheJourneyToAPrankDay(Pet& p) {
+  p.Journey = 2, p.Whereabouts = kOuting;
+  p.JourneyStage = 1, p.StageHour = 6, p.StageMinute = 40;
+  p.RainToday = 1, p.RainTomorrow = 1;  // the rocket fails in the rain
+  p.Stamina = p.Kashikosa = p.Power = 90;
+  p.Fullness = 30;
+  p.DayCount = 9;
+  p.BedHour = 23, p.BedMinute = 50;
+  p.WakeHour = 7, p.WakeMinute = 30;
+  p.OutHour = p.BackHour = -1;
+  p.NightOutMinute = p.NightBackMinute = -1;
+  p.VisitHour = -1;
+  p.WeatherHour = 4, p.WeatherMinute = 10;
+}
+
+TEST(CatchUpLived, APrankDayWokenToWithNextShowingEndsAsLivedAcrossARestartOrASleep) {
+  struct Case {
+    const char* name;
+    bool restart;           // else the program runs and the machine sleeps
+    int sleepHour;          // when the machine went to sleep (16 June)
+    int day, hour, minute;  // the end (June 2026)
+    bool speech;            // the line is the lived one (no greeting, no idle talk yet)
+  } cases[] = {
+      {"restart before ten", true, 0, 16, 9, 0, true},
+      {"restart in the afternoon", true, 0, 16, 15, 0, true},
+      {"restart just after eight in the evening", true, 0, 16, 20, 5, false},
+      {"restart in the evening", true, 0, 16, 22, 0, false},
+      {"restart in the night", true, 0, 17, 3, 0, false},
+      {"restart the next morning", true, 0, 17, 9, 0, false},
+      {"sleep through eight in the evening", false, 19, 16, 20, 5, true},
+      {"sleep into the night", false, 19, 17, 3, 0, false},
+      {"sleep into the next morning", false, 19, 17, 9, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const time_t saved = JuneAt(16, 5, 0), end = JuneAt(c.day, c.hour, c.minute);
+    SavePet(dir.path, saved, HomeFromTheJourneyToAPrankDay);
+
+    Life lived(dir.path, saved);
+    lived.LiveUntil(end);
+    ASSERT_EQ(lived.g.pet.Journey, 0);
+
+    Life* other;
+    std::unique_ptr<Life> restarted, slept;
+    if (c.restart) {
+      restarted = std::make_unique<Life>(dir.path, end);
+      other = restarted.get();
+    } else {
+      slept = std::make_unique<Life>(dir.path, saved);
+      slept->LiveUntil(JuneAt(16, c.sleepHour, 50));
+      slept->SleepUntil(end);
+      other = slept.get();
+    }
+    ExpectSame(Look(lived.g), Look(other->g), c.speech);
+    other->GoOnAndClose();
+  }
+}
+
+}  // namespace
+}  // namespace mofu
