@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
   if (!locks.Acquire(runtimeDir, petDir)) {
     if (const QString problem = locks.Problem(); !problem.isEmpty()) {
       std::fprintf(stderr, "mofuppi: %s\n", qPrintable(QString(problem).replace('\n', ' ')));
-      mofu::LockProblemBox(problem)->exec();
+      mofu::LockProblemBox(problem, mofu::ChosenDisplaySize())->exec();
       return 1;
     }
     // The running pet comes forward first, so that the box shows above him,

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QScreen>
@@ -388,40 +389,55 @@ void ComeForwardWith(const QByteArray& token, QWidget* window, const std::functi
   xcb_flush(c);
 }
 
-std::unique_ptr<QMessageBox> AlreadyRunningBox(const PetPlace& pet) {
-  if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(AppIcon());
-  auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, "モフっぴ", "モフっぴはすでに起動しています。",
-                                           QMessageBox::Ok);
-  box->setWindowIcon(QApplication::windowIcon());
-  box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-  // As the pet's own boxes are drawn.
-  box->setFont(PetFont(12 * qBound(1, pet.Scale, 3)));
-  if (!pet.Frame.isEmpty()) {
-    box->adjustSize();
-    const QPoint centre = pet.Frame.center();
-    const QScreen* screen = QGuiApplication::screenAt(centre);
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    QRect at(QPoint(), box->size());
-    at.moveCenter(centre);
-    if (screen) {
-      const QRect room = screen->availableGeometry();
-      at.moveLeft(qMax(room.left(), qMin(at.left(), room.right() + 1 - at.width())));
-      at.moveTop(qMax(room.top(), qMin(at.top(), room.bottom() + 1 - at.height())));
+namespace {
+// A box of the start, before the pet's windows exist: drawn as his own boxes
+// are, at his size, over his window when it is shown.
+class StartBox : public QMessageBox {
+ public:
+  StartBox(Icon icon, const QString& text, const PetPlace& pet)
+      : QMessageBox(icon, "モフっぴ", text, QMessageBox::Ok), over_(pet.Frame) {
+    if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(AppIcon());
+    setWindowIcon(QApplication::windowIcon());
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setFont(PetFont(12 * qBound(1, pet.Scale, 3)));
+    // Lines are kept whole where the screen has room: the box would otherwise
+    // break them at half the screen's width, which larger letters soon pass.
+    if (auto* label = findChild<QLabel*>("qt_msgbox_label"); label && Screen()) {
+      int widest = 0;
+      for (const QString& line : text.split('\n')) widest = qMax(widest, QFontMetrics(font()).horizontalAdvance(line));
+      label->setMinimumWidth(qMin(widest + 1, Screen()->availableGeometry().width() * 3 / 4));
     }
-    box->move(at.topLeft());
   }
-  return box;
+
+ protected:
+  // The box takes its size as it is shown, before it reaches the screen.
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (over_.isEmpty() || !Screen()) return;
+    // Its frame as far as known yet (a window manager draws its own later).
+    QRect at(QPoint(), frameGeometry().size());
+    at.moveCenter(over_.center());
+    const QRect room = Screen()->availableGeometry();
+    at.moveLeft(qMax(room.left(), qMin(at.left(), room.right() + 1 - at.width())));
+    at.moveTop(qMax(room.top(), qMin(at.top(), room.bottom() + 1 - at.height())));
+    move(at.topLeft());
+  }
+
+ private:
+  const QScreen* Screen() const {
+    const QScreen* screen = over_.isEmpty() ? nullptr : QGuiApplication::screenAt(over_.center());
+    return screen ? screen : QGuiApplication::primaryScreen();
+  }
+  QRect over_;
+};
+}  // namespace
+
+std::unique_ptr<QMessageBox> AlreadyRunningBox(const PetPlace& pet) {
+  return std::make_unique<StartBox>(QMessageBox::NoIcon, "モフっぴはすでに起動しています。", pet);
 }
 
-}  // namespace mofu
-
-namespace mofu {
-
-std::unique_ptr<QMessageBox> LockProblemBox(const QString& text) {
-  auto box = AlreadyRunningBox();
-  box->setIcon(QMessageBox::Warning);
-  box->setText(text);
-  return box;
+std::unique_ptr<QMessageBox> LockProblemBox(const QString& text, int scale) {
+  return std::make_unique<StartBox>(QMessageBox::Warning, text, PetPlace{scale, {}});
 }
 
 }  // namespace mofu

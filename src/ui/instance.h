@@ -134,7 +134,7 @@ void ComeForwardWith(const QByteArray& token, QWidget* window, const std::functi
 // stay on top, with the program's icon, at the pet's display size and over
 // his window when it is shown (else in the middle of the screen).
 std::unique_ptr<QMessageBox> AlreadyRunningBox(const PetPlace& pet = {});
-// The same kind of box for a lock that cannot be taken.
-std::unique_ptr<QMessageBox> LockProblemBox(const QString& text);
+// The same kind of box for a lock that cannot be taken, at the display size.
+std::unique_ptr<QMessageBox> LockProblemBox(const QString& text, int scale);
 
 }  // namespace mofu

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QProcess>
@@ -697,7 +698,14 @@ TEST(CallForward, TheRunningPetTellsHisSizeAndPlace) {
   EXPECT_GE(answer->Frame.height(), 170 * 3);
 }
 
-// The second start's box is drawn at the pet's size, over his window.
+// How many lines a box's text takes on the screen.
+int LinesShown(const QMessageBox& box) {
+  const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+  return label ? label->height() / QFontMetrics(label->font()).lineSpacing() : -1;
+}
+
+// The second start's box is drawn at the pet's size, over his window, its
+// line whole.
 TEST(InstanceLocks, TheSecondCopysBoxIsDrawnAtThePetsSizeOverHim) {
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   const QRect pet(screen.right() - 400, screen.bottom() - 250, 312, 212);
@@ -708,7 +716,23 @@ TEST(InstanceLocks, TheSecondCopysBoxIsDrawnAtThePetsSizeOverHim) {
     box->show();
     EXPECT_TRUE(box->frameGeometry().contains(pet.center()))
         << box->frameGeometry().x() << "," << box->frameGeometry().y();
-    EXPECT_TRUE(screen.contains(box->frameGeometry()));
+    EXPECT_TRUE(screen.contains(box->frameGeometry()))
+        << box->frameGeometry().x() << "," << box->frameGeometry().y() << " " << box->frameGeometry().width() << "x"
+        << box->frameGeometry().height();
+    EXPECT_EQ(LinesShown(*box), 1);
+    box->hide();
+  }
+}
+
+// A lock's problem is told at the display size too, each of its lines whole.
+TEST(InstanceLocks, ALockProblemIsToldAtTheDisplaySize) {
+  const QString text = "ロックファイル「/tmp/a/Mofuppi.sav.lock」を使えません。\n（ふつうのファイルではありません）";
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    auto box = LockProblemBox(text, scale);
+    EXPECT_EQ(box->font().pixelSize(), 12 * scale);
+    box->show();
+    EXPECT_EQ(LinesShown(*box), 2);
     box->hide();
   }
 }
