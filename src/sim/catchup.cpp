@@ -42,6 +42,9 @@ class Replay {
   }
 
   int SimDays() const { return simDays_; }
+  // Where he was before he last went out, came home, went to bed or woke;
+  // -1 when he stayed where he was.
+  int LastLeft() const { return lastLeft_; }
 
   // Runs `minutes` steps; the last one lands on now.
   void Run(long long minutes, ReplayWalk walk) {
@@ -84,6 +87,11 @@ class Replay {
   }
 
   bool At(int h, int m) const { return hour_ == h && minute_ == m; }
+
+  void Move(Whereabouts to) {
+    lastLeft_ = p_.Whereabouts;
+    p_.Whereabouts = to;
+  }
 
   void Stamp() { g_.SimClock = DiaryStamp{year_, month_, day_, p_.Weekday, p_.RainTomorrow, hour_, minute_}; }
 
@@ -144,33 +152,33 @@ class Replay {
     if (p_.Whereabouts == kHome) {
       if (At(p_.OutHour, p_.OutMinute)) {
         Diary(2);
-        p_.Whereabouts = kOuting;
+        Move(kOuting);
         FriendSlipsAway(g_);
       } else if (At(21, p_.NightOutMinute)) {
         Diary(4);
-        p_.Whereabouts = kWalk;
+        Move(kWalk);
         FriendSlipsAway(g_);
       } else if (!guest && At(p_.BedHour, p_.BedMinute)) {
         Diary(46);
-        p_.Whereabouts = kAsleep;
+        Move(kAsleep);
       }
     } else if (p_.Whereabouts == kOuting) {
       if (At(p_.BackHour, p_.BackMinute)) {
         p_.PrankDay = 0;
-        p_.Whereabouts = kHome;
+        Move(kHome);
         Diary(3);
         FriendSlipsAway(g_);
       }
     } else if (p_.Whereabouts == kWalk) {
       if (At(21, p_.NightBackMinute)) {
-        p_.Whereabouts = kHome;
+        Move(kHome);
         Diary(50);
         FriendSlipsAway(g_);
       }
     } else if (p_.Whereabouts == kAsleep) {
       if (At(p_.WakeHour, p_.WakeMinute)) {
         Diary(47);
-        p_.Whereabouts = kHome;
+        Move(kHome);
         LendClock();
         NewDay(g_);
       }
@@ -240,6 +248,7 @@ class Replay {
   int simDays_ = 0;
   bool next_;
   bool wokeWithNext_ = false;
+  int lastLeft_ = -1;
 };
 
 // ジンニン plays the pet while the pet is out.
@@ -362,7 +371,8 @@ void CatchUp(Game& g, ReplayWalk walk) {
   Greet(g, simDays);
 }
 
-ClockStep CatchUpSkippedMinutes(Game& g, long long now) {
+ClockStep CatchUpSkippedMinutes(Game& g, long long now, int* lastLeft) {
+  if (lastLeft) *lastLeft = -1;
   Pet& p = g.pet;
   // Set back, the clock has to pass the last minute lived, which the tick
   // before the set-back has lived already.
@@ -384,6 +394,7 @@ ClockStep CatchUpSkippedMinutes(Game& g, long long now) {
   g.CatchingUp = true;
   replay.Run(now - from - 1, ReplayWalk::SkipQuietMinutes);
   g.CatchingUp = false;
+  if (lastLeft) *lastLeft = replay.LastLeft();
   const CalendarStamp n = StampOf(now);
   p.Year = n.Year;
   p.Month = n.Month;

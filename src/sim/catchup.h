@@ -23,8 +23,10 @@ enum class ClockStep {
 // While running: when the clock has jumped forward by more than a minute
 // (a suspend and resume, a corrected clock), lives the skipped minutes up to
 // the one before `now` (minutes since 1970) as the start-up replay does,
-// without its greeting; the tick then lives `now` itself.
-ClockStep CatchUpSkippedMinutes(Game& g, long long now);
+// without its greeting; the tick then lives `now` itself. `lastLeft` gets
+// where the pet was before he last went out, came home, went to bed or woke
+// in those minutes, or -1 when he stayed where he was.
+ClockStep CatchUpSkippedMinutes(Game& g, long long now, int* lastLeft = nullptr);
 
 // Minutes from one calendar stamp to another (month 0..11, year since 1900);
 // negative when the second is earlier.

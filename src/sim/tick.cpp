@@ -228,21 +228,17 @@ void PrankDayStep(Game& g) {
 }
 
 // After the skipped minutes were lived: the clock, the flower and the buttons
-// show where the pet is now, and he says where he went, as the tick would
-// have had it watched him go.
-void AfterSkippedMinutes(Game& g, int wasWhereabouts, bool wasOnJourney, bool hadGuest) {
+// show where the pet is now, and he says what he said last as the tick would
+// have had it watched him: where he went, or that he is home again (a guest
+// who was here has gone with the bar of his visit).
+void AfterSkippedMinutes(Game& g, int lastLeft, bool wasOnJourney) {
   Pet& p = g.pet;
   Form& f = *g.form1;
   f.SetCaption("Label4", std::to_string(p.Clock12 ? p.Hour % 12 : p.Hour));
   f.SetCaption("AmPm", p.Hour < 12 ? "AM" : "PM");
   ShowFlower(g);
-  // A guest who left in those minutes (the pet went out and came back) took
-  // his visit's bar with him.
-  if (hadGuest && p.Visitor == 0 && p.Whereabouts == kHome && wasWhereabouts == kHome && p.Journey == 0 &&
-      p.AtWork == 0 && !NextShowing(g))
-    RestoreCareBar(g);
   // A journey that ended in those minutes has had its say: the way home or the battle.
-  if (p.Whereabouts == wasWhereabouts || p.Journey != 0 || wasOnJourney) return;
+  if (lastLeft < 0 || p.Journey != 0 || wasOnJourney) return;
   if (p.Whereabouts != kHome) CloseOpenMiniGame(g);
   if (p.AtWork) return;
   HideAnswers(g);
@@ -257,7 +253,7 @@ void AfterSkippedMinutes(Game& g, int wasWhereabouts, bool wasOnJourney, bool ha
       RestoreCareBar(g);
     }
     ShowWakeButton(g, false);
-    Say(g, wasWhereabouts == kAsleep ? "おはようございます。" : "ただいま！");
+    Say(g, lastLeft == kAsleep ? "おはようございます。" : "ただいま！");
     return;
   }
   HideCareBar(g);
@@ -367,11 +363,11 @@ void Timer1Timer(Game& g) {
   p.Second = now.Second;
   p.Minute = now.Minute;
   p.Hour = now.Hour;
-  const int wasWhereabouts = p.Whereabouts;
   const bool wasOnJourney = p.Journey != 0;
-  const bool hadGuest = p.Visitor != 0;
-  const ClockStep step = CatchUpSkippedMinutes(g, MinuteOf(now.Year, now.Month, now.Day, now.Hour, now.Minute));
-  if (step == ClockStep::Replayed) AfterSkippedMinutes(g, wasWhereabouts, wasOnJourney, hadGuest);
+  int lastLeft = -1;
+  const ClockStep step =
+      CatchUpSkippedMinutes(g, MinuteOf(now.Year, now.Month, now.Day, now.Hour, now.Minute), &lastLeft);
+  if (step == ClockStep::Replayed) AfterSkippedMinutes(g, lastLeft, wasOnJourney);
   // With the clock set back the pet's day waits for it to pass the time he
   // has already lived.
   const bool lived = step == ClockStep::Behind;

@@ -262,6 +262,8 @@ void FriendSlipsAway(Game& g) {
   p.Visitor = 0;
   p.VisitLine = 0;
   g.CloseForm(*g.friendWin);
+  // The work button his visit took comes back, as at a visit's own end.
+  if (p.AtWork == 0 && !p.Impostor) ShowWorkButton(g, true);
 }
 
 }  // namespace mofu

@@ -3,6 +3,7 @@
 // same pet, the same buttons and the same line, and can go on and close.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -176,6 +177,58 @@ TEST(CatchUpLived, APrankDayWokenToWithNextShowingEndsAsLivedAcrossARestartOrASl
     }
     ExpectSame(Look(lived.g), Look(other->g), c.speech);
     other->GoOnAndClose();
+  }
+}
+
+// An ordinary Tuesday: out from 13:00 to 14:00, the dog from 21:00 to 21:15,
+// and キュンちゃん, when `visitHour` is set, at visitHour:35.
+std::function<void(Pet&)> AnOrdinaryDay(int visitHour) {
+  return [visitHour](Pet& p) {
+    p.Whereabouts = kHome;
+    p.RainToday = p.RainTomorrow = 0;
+    p.Fullness = 30;
+    p.OutHour = 13, p.OutMinute = 0;
+    p.BackHour = 14, p.BackMinute = 0;
+    p.NightOutMinute = 0, p.NightBackMinute = 15;
+    p.BedHour = 23, p.BedMinute = 50;
+    p.WakeHour = 7, p.WakeMinute = 30;
+    p.VisitHour = visitHour, p.VisitMinute = 35;
+    p.TodayVisitor = 1;
+    p.WeatherHour = 4, p.WeatherMinute = 10;
+  };
+}
+
+TEST(CatchUpLived, AMachineSleepThroughAVisitsEndLeavesTheLineAndButtonsLived) {
+  struct Case {
+    const char* name;
+    int visitHour;               // -1: nobody comes
+    int sleepHour, sleepMinute;  // when the machine went to sleep
+    int wakeHour, wakeMinute;    // and when it woke
+  } cases[] = {
+      {"a friend here when he went out and came home", 12, 12, 40, 14, 5},
+      {"nobody here when he went out and came home", -1, 12, 40, 14, 5},
+      {"a friend here when he went out, still out", 12, 12, 40, 13, 30},
+      {"a friend here when he walked the dog and came home", 20, 20, 40, 21, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const time_t saved = JuneAt(16, 11, 0), end = JuneAt(16, c.wakeHour, c.wakeMinute);
+    SavePet(dir.path, saved, AnOrdinaryDay(c.visitHour));
+
+    Life lived(dir.path, saved), slept(dir.path, saved);
+    lived.LiveUntil(end);
+    slept.LiveUntil(JuneAt(16, c.sleepHour, c.sleepMinute));
+    if (c.visitHour >= 0) {
+      ASSERT_NE(slept.g.pet.Visitor, 0) << "the friend is here when the machine sleeps";
+    }
+    slept.SleepUntil(end);
+    const Seen seen = Look(lived.g);
+    ExpectSame(seen, Look(slept.g), true);
+    EXPECT_EQ(slept.g.pet.Visitor, 0);
+    // Without a guest he can be sent to work again, home or away.
+    EXPECT_NE(std::find(seen.buttons.begin(), seen.buttons.end(), "SigotoButton"), seen.buttons.end());
+    slept.GoOnAndClose();
   }
 }
 
