@@ -190,27 +190,34 @@ CallListener::CallListener(const QString& runtimeDir, bool holdsSession, Called 
   if (runtimeDir.isEmpty()) return;
   path_ = CallSocketPath(runtimeDir);
   const QByteArray name = QFile::encodeName(path_);
+  // The holder of the session's lock makes the socket under a name of its own
+  // and moves it into place listening: a caller never finds it half made.
+  const QByteArray made = holdsSession ? name + "." + QByteArray::number(getpid()) : name;
   sockaddr_un addr{};
   addr.sun_family = AF_UNIX;
-  if (static_cast<size_t>(name.size()) >= sizeof addr.sun_path) {
+  if (static_cast<size_t>(made.size()) >= sizeof addr.sun_path) {
     qWarning("mofuppi: the path %s is too long for a socket; a second start cannot call the pet forward",
              name.constData());
     return;
   }
-  std::memcpy(addr.sun_path, name.constData(), name.size());
+  std::memcpy(addr.sun_path, made.constData(), made.size());
   if (holdsSession && !ClearName(path_)) return;
   const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) return;
-  if (bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 || listen(fd, kMostOpen) != 0) {
+  if (holdsSession) unlink(made.constData());
+  const bool bound = bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
+  struct stat st {};
+  if (!bound || listen(fd, kMostOpen) != 0 || chmod(made.constData(), 0600) != 0 || lstat(made.constData(), &st) != 0 ||
+      (holdsSession && rename(made.constData(), name.constData()) != 0)) {
     const int err = errno;
     close(fd);
+    if (bound) unlink(made.constData());
     qWarning("mofuppi: cannot listen on %s (%s); a second start cannot call the pet forward", name.constData(),
              std::strerror(err));
     return;
   }
-  // The runtime folder is this user's alone; the socket is too.
-  chmod(name.constData(), 0600);
   fd_ = fd;
+  inode_ = st.st_ino;
   notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, &context_);
   QObject::connect(notifier_, &QSocketNotifier::activated, &context_, [this] { Accept(); });
   pause_ = new QTimer(&context_);
@@ -225,7 +232,9 @@ CallListener::~CallListener() {
   for (QLocalSocket* s : context_.findChildren<QLocalSocket*>(Qt::FindDirectChildrenOnly)) delete s;
   delete notifier_;
   close(fd_);
-  unlink(QFile::encodeName(path_).constData());
+  // Only its own socket: another copy's may have taken the name since.
+  const QByteArray name = QFile::encodeName(path_);
+  if (struct stat st{}; lstat(name.constData(), &st) == 0 && st.st_ino == inode_) unlink(name.constData());
 }
 
 bool CallListener::ClearName(const QString& path) {

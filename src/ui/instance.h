@@ -3,6 +3,7 @@
 // the save file, so that two copies started with different environments still
 // never share a pet.
 #include <sys/file.h>
+#include <sys/types.h>
 
 #include <QObject>
 #include <QRect>
@@ -113,6 +114,7 @@ class CallListener {
   Called called_;
   QString path_;
   int fd_ = -1;
+  ino_t inode_ = 0;
   int open_ = 0;
   QObject context_;
   QSocketNotifier* notifier_ = nullptr;
