@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "sim/calendar.h"
+#include "sim/tick.h"
 #include "state/lifeclock.h"
 #include "talk/meals.h"
 #include "talk/speech.h"
@@ -168,6 +169,13 @@ class Replay {
         Move(kHome);
         Diary(3);
         FriendSlipsAway(g_);
+        if (jinninLeaves_) {
+          jinninLeaves_ = false;
+          LendClock();
+          JinninWentHome(g_);
+          ShowCareBar(g_);
+          next_ = true;
+        }
       }
     } else if (p_.Whereabouts == kWalk) {
       if (At(21, p_.NightBackMinute)) {
@@ -197,6 +205,17 @@ class Replay {
     if (p_.Whereabouts == kHome && p_.AtWork == 0 && p_.Visitor == 0) RestoreCareBar(g_);
   }
 
+  // Jinnin's prank under way (his lines wait for つぎへ while the pet is out)
+  // ends at the return time as the running tick ends it: the pet comes home
+  // and tells of Jinnin, and that line waits for つぎへ.
+  void EndPrank() {
+    HideNext(g_);
+    next_ = false;
+    p_.Impostor = 1;
+    p_.PrankDay = 0;
+    jinninLeaves_ = true;
+  }
+
   void Step() {
     if (++minute_ == 30) p_.PlayCount = 0;
     if (minute_ == 60) NextHour();
@@ -218,6 +237,7 @@ class Replay {
       return;
     }
     if (p_.PrankDay == 1 && p_.Whereabouts != kOuting && At(p_.BackHour, p_.BackMinute)) GiveUpPrank();
+    if (p_.PrankDay >= 2 && At(p_.BackHour, p_.BackMinute)) EndPrank();
     if (!next_) {
       // A pet at a friend's computer keeps no schedule at home.
       if (p_.FriendTrip <= 0) Schedule();
@@ -249,6 +269,7 @@ class Replay {
   bool next_;
   bool wokeWithNext_ = false;
   int lastLeft_ = -1;
+  bool jinninLeaves_ = false;
 };
 
 // ジンニン plays the pet while the pet is out.

@@ -115,7 +115,6 @@ void NightReturn(Game& g) {
 
 void DayReturn(Game& g) {
   Pet& p = g.pet;
-  Form& f = *g.form1;
   g.PushDiary(3);
   p.Whereabouts = kHome;
   FriendSlipsAway(g);
@@ -124,16 +123,7 @@ void DayReturn(Game& g) {
     return;
   }
   if (p.Impostor == 1) {
-    ShowNext(g);
-    g.plat.SetAppTitle("モフっぴ");
-    f.SetFormCaption("モフっぴ");
-    f.SetCaption("Label7", "かしこさ");
-    Say(g, "ただいま！\nいまジンニン君がコソコソと\n帰っていったけど、なんだったのかな？");
-    RescheduleVisit(g);
-    p.Impostor = 0;
-    f.SetValue("ProgressBar1", p.ShownNakayoshi = p.Nakayoshi);
-    f.SetValue("ProgressBar2", p.ShownStamina = p.Stamina);
-    f.SetValue("ProgressBar3", p.ShownKashikosa = p.Kashikosa);
+    JinninWentHome(g);
   } else if (p.Items & kItemScope) {
     Say(g, "ただいま！");
   } else if (p.CardWins + p.CardLosses >= 35 || p.CardWins >= 15 || p.CardBalance >= 6) {
@@ -245,6 +235,8 @@ void AfterSkippedMinutes(Game& g, int lastLeft, bool wasOnJourney) {
   p.IdleCountdown = 30;
   p.QuestionOpen = false;
   if (p.Whereabouts == kHome) {
+    // What he said coming home waits for つぎへ: Jinnin's day is told.
+    if (NextShowing(g)) return;
     // Woken with a friend here: his visit keeps the bar until he goes.
     if (p.Visitor != 0) {
       ShowVisitBar(g);
@@ -270,6 +262,21 @@ void CloseOpenMiniGame(Game& g) {
   g.pet.StudyOpen = g.pet.CardsOpen = g.pet.ExerciseOpen = false;
   for (Form* f : {static_cast<Form*>(g.study), static_cast<Form*>(g.cards), static_cast<Form*>(g.running)})
     g.CloseForm(*f);
+}
+
+void JinninWentHome(Game& g) {
+  Pet& p = g.pet;
+  Form& f = *g.form1;
+  ShowNext(g);
+  g.plat.SetAppTitle("モフっぴ");
+  f.SetFormCaption("モフっぴ");
+  f.SetCaption("Label7", "かしこさ");
+  Say(g, "ただいま！\nいまジンニン君がコソコソと\n帰っていったけど、なんだったのかな？");
+  RescheduleVisit(g);
+  p.Impostor = 0;
+  f.SetValue("ProgressBar1", p.ShownNakayoshi = p.Nakayoshi);
+  f.SetValue("ProgressBar2", p.ShownStamina = p.Stamina);
+  f.SetValue("ProgressBar3", p.ShownKashikosa = p.Kashikosa);
 }
 
 const char* PetPicture(const Pet& p) {

@@ -17,4 +17,8 @@ const char* PetPicture(const Pet& p);
 // Closes whichever mini-game window is open, without accounting.
 void CloseOpenMiniGame(Game& g);
 
+// Home from the prank day's outing, on which Jinnin played him: the pet tells
+// of Jinnin (つぎへ shows), and the program has its name and bars back.
+void JinninWentHome(Game& g);
+
 }  // namespace mofu

@@ -24,8 +24,8 @@ const char* const kButtons[] = {"KaiwaButton",   "OkosuButton", "GohanButton",  
 // What the user sees, and the day the pet goes on with.
 struct Seen {
   std::vector<std::string> buttons;  // those in sight
-  std::string speech;
-  int whereabouts, dayCount, prankDay;
+  std::string speech, cleverness;    // the third bar's name: いたずら while Jinnin plays the pet
+  int whereabouts, dayCount, prankDay, impostor;
   int out, back, bed;  // hour * 60 + minute
 };
 
@@ -34,10 +34,12 @@ Seen Look(const Program& g) {
   for (const char* b : kButtons)
     if (g.form1->IsVisible(b)) s.buttons.push_back(b);
   s.speech = g.form1->Text("Label3");
+  s.cleverness = g.form1->Text("Label7");
   const Pet& p = g.pet;
   s.whereabouts = p.Whereabouts;
   s.dayCount = p.DayCount;
   s.prankDay = p.PrankDay;
+  s.impostor = p.Impostor;
   s.out = p.OutHour * 60 + p.OutMinute;
   s.back = p.BackHour * 60 + p.BackMinute;
   s.bed = p.BedHour * 60 + p.BedMinute;
@@ -52,6 +54,8 @@ void ExpectSame(const Seen& lived, const Seen& other, bool speech) {
   EXPECT_EQ(other.whereabouts, lived.whereabouts);
   EXPECT_EQ(other.dayCount, lived.dayCount);
   EXPECT_EQ(other.prankDay, lived.prankDay);
+  EXPECT_EQ(other.impostor, lived.impostor);
+  EXPECT_EQ(other.cleverness, lived.cleverness);
   EXPECT_EQ(other.out, lived.out);
   EXPECT_EQ(other.back, lived.back);
   EXPECT_EQ(other.bed, lived.bed);
@@ -68,7 +72,7 @@ time_t JuneAt(int day, int hour, int minute) {
 void SetClock(FakePlatform& fp, time_t s) {
   std::tm m{};
   gmtime_r(&s, &m);
-  fp.At(m.tm_year + 1900, m.tm_mon + 1, m.tm_mday, m.tm_hour, m.tm_min);
+  fp.At(m.tm_year + 1900, m.tm_mon + 1, m.tm_mday, m.tm_hour, m.tm_min, m.tm_sec);
 }
 
 // A named pet saved in `dir` at `saved`, set up by `shape`.
@@ -91,9 +95,9 @@ struct Life {
     SetClock(fp, from);
     g.FirstShow();
   }
-  // One tick a minute, up to and with `to`.
+  // Two ticks a minute, up to and with `to`.
   void LiveUntil(time_t to) {
-    for (time_t s = ClockSeconds() + 60; s <= to; s += 60) {
+    for (time_t s = ClockSeconds() + 30; s <= to; s += 30) {
       SetClock(fp, s);
       Timer1Timer(g);
     }
@@ -106,7 +110,7 @@ struct Life {
   time_t ClockSeconds() const {
     std::tm t{};
     t.tm_year = fp.clock.Year, t.tm_mon = fp.clock.Month, t.tm_mday = fp.clock.Day;
-    t.tm_hour = fp.clock.Hour, t.tm_min = fp.clock.Minute;
+    t.tm_hour = fp.clock.Hour, t.tm_min = fp.clock.Minute, t.tm_sec = fp.clock.Second;
     return timegm(&t);
   }
   // Whatever shows, the user can go on and close the program.
@@ -228,6 +232,40 @@ TEST(CatchUpLived, AMachineSleepThroughAVisitsEndLeavesTheLineAndButtonsLived) {
     EXPECT_EQ(slept.g.pet.Visitor, 0);
     // Without a guest he can be sent to work again, home or away.
     EXPECT_NE(std::find(seen.buttons.begin(), seen.buttons.end(), "SigotoButton"), seen.buttons.end());
+    slept.GoOnAndClose();
+  }
+}
+
+// Jinnin's prank under way (his lines wait for つぎへ while the pet is out)
+// ends at eight in the evening also when the machine sleeps through that
+// minute: Jinnin slips away, the pet comes home and tells of it, as minute by
+// minute, instead of staying out until the next evening.
+TEST(CatchUpLived, APrankUnderWayEndsAsLivedThoughTheMachineSleptThroughEightPm) {
+  struct Case {
+    const char* name;
+    int wakeHour, wakeMinute;  // the machine slept from noon
+  } cases[] = {
+      {"woken just after eight", 20, 5},
+      {"woken late in the evening", 22, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const time_t saved = JuneAt(16, 9, 0), end = JuneAt(16, c.wakeHour, c.wakeMinute);
+    SavePet(dir.path, saved, [](Pet& p) {
+      AnOrdinaryDay(-1)(p);
+      p.OutHour = 10, p.OutMinute = 0;
+      p.BackHour = 20, p.BackMinute = 0;
+      p.DayCount = 11;
+    });
+    Life lived(dir.path, saved), slept(dir.path, saved);
+    // The eleventh day began while the program ran.
+    lived.g.pet.PrankDay = slept.g.pet.PrankDay = 1;
+    lived.LiveUntil(end);
+    slept.LiveUntil(JuneAt(16, 12, 0));
+    ASSERT_GE(slept.g.pet.PrankDay, 2) << "Jinnin's lines wait for つぎへ";
+    slept.SleepUntil(end);
+    ExpectSame(Look(lived.g), Look(slept.g), true);
     slept.GoOnAndClose();
   }
 }
