@@ -590,6 +590,36 @@ TEST(CallForward, ACallerThatSaysNothingIsLetGo) {
   close(fd);
 }
 
+// Out of descriptors, a caller cannot be taken in: he waits in the queue and
+// is answered once descriptors are free again, the listener still there.
+TEST(CallForward, OutOfDescriptorsACallerWaitsAndIsAnswered) {
+  QTemporaryDir runtime;
+  CallListener calls(runtime.path(), true, [](const QByteArray&) { return PetPlace{2, {}}; });
+  ASSERT_TRUE(calls.Listening());
+  const int caller = Connect(CallSocketPath(runtime.path()));
+  ASSERT_GE(caller, 0);
+  ASSERT_EQ(send(caller, "call\n", 5, MSG_NOSIGNAL), 5);
+  rlimit kept{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &kept), 0);
+  const rlimit fewer{std::min<rlim_t>(kept.rlim_cur, 1024), kept.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &fewer), 0);
+  std::vector<int> taken;
+  for (int fd; (fd = dup(caller)) >= 0;) taken.push_back(fd);
+  // The listener meets the full table, again and again.
+  for (QDeadlineTimer awhile(1000); !awhile.hasExpired(); QThread::msleep(20)) QCoreApplication::processEvents();
+  for (int fd : taken) close(fd);
+  setrlimit(RLIMIT_NOFILE, &kept);
+  QByteArray answer;
+  EXPECT_TRUE(WaitFor([&] {
+    char buf[64];
+    const ssize_t n = recv(caller, buf, sizeof buf, MSG_DONTWAIT);
+    if (n > 0) answer.append(buf, n);
+    return n == 0 || answer.endsWith('\n');
+  }));
+  EXPECT_TRUE(answer.startsWith("ok 2 ")) << answer.toStdString();
+  close(caller);
+}
+
 // Collects what the program writes to its log.
 class LogLines {
  public:
