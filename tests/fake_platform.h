@@ -42,7 +42,10 @@ class FakePlatform : public Platform {
   std::map<std::string, std::function<void(Form&)>> onModal;  // by form name
   std::vector<std::string> shown, hidden;
   std::vector<std::string> focused;  // "form/component"
-  std::string activeForm;            // the window the user last clicked
+  // What took the keyboard, in order: a window, "form/component", "box:" and a
+  // message box's text, "restore" for the pet's window back from the tray.
+  std::vector<std::string> activated;
+  std::string activeForm;  // the window the user last clicked
   std::string clipboard, title;
   bool tray = true, quit = false, helpOpen = false, inTray = false, minimized = false;
   std::map<std::string, bool> topMost;
@@ -62,6 +65,7 @@ class FakePlatform : public Platform {
   }
   MsgResult MessageBox(const std::string& text, const std::string& caption, MsgIcon icon, MsgButtons buttons) override {
     boxes.push_back({text, caption, icon, buttons});
+    TakesKeyboard("box:" + text);
     if (sessionEndsAtBox >= 0 && static_cast<int>(boxes.size()) > sessionEndsAtBox) {
       if (static_cast<int>(boxes.size()) == sessionEndsAtBox + 1 && events) events->SessionEnding();
       return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
@@ -73,19 +77,31 @@ class FakePlatform : public Platform {
     }
     return buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::Ok;
   }
-  void ShowForm(Form& f) override { shown.push_back(f.Name()); }
+  void ShowForm(Form& f) override {
+    shown.push_back(f.Name());
+    TakesKeyboard(f.Name());
+  }
   void ShowModal(Form& f) override {
     shown.push_back(f.Name());
+    TakesKeyboard(f.Name());
+    // The user answers it.
+    DoneBy user(*this, Initiative::User);
     auto it = onModal.find(f.Name());
     if (it != onModal.end()) it->second(f);
   }
   void HideForm(Form& f) override { hidden.push_back(f.Name()); }
-  void FocusForm(Form& f, const std::string& component) override { focused.push_back(f.Name() + "/" + component); }
+  void FocusForm(Form& f, const std::string& component) override {
+    focused.push_back(f.Name() + "/" + component);
+    TakesKeyboard(f.Name() + "/" + component);
+  }
   void MinimizeToTray(bool toTray) override {
     inTray = toTray;
     minimized = !toTray;
   }
-  void RestoreFromTray() override { inTray = minimized = false; }
+  void RestoreFromTray() override {
+    inTray = minimized = false;
+    TakesKeyboard("restore");
+  }
   bool TrayAvailable() override { return tray; }
   void RemoveTrayIcon() override { tray = false; }
   void SetTopMost(Form& f, bool on) override { topMost[f.Name()] = on; }
@@ -155,6 +171,11 @@ class FakePlatform : public Platform {
     defaultDraw = value;
     steps();
     defaultDraw = before;
+  }
+
+  // As the desktop does: only the user's doing takes the keyboard.
+  void TakesKeyboard(const std::string& what) {
+    if (initiative == Initiative::User) activated.push_back(what);
   }
 
   // Sets the clock to a calendar date (month 1..12), with its weekday.

@@ -26,17 +26,31 @@ std::vector<Form*> Game::Forms() const {
   return all;
 }
 
-void Game::Warn(std::string_view text) {
-  plat.MessageBox(std::string(text), kCaption, MsgIcon::Warning, MsgButtons::Ok);
-}
-void Game::Exclaim(std::string_view text) {
-  plat.MessageBox(std::string(text), kCaption, MsgIcon::Exclamation, MsgButtons::Ok);
-}
-void Game::Inform(std::string_view text) {
-  plat.MessageBox(std::string(text), kCaption, MsgIcon::Information, MsgButtons::Ok);
-}
+void Game::Warn(std::string_view text) { Box(text, kCaption, MsgIcon::Warning, MsgButtons::Ok); }
+void Game::Exclaim(std::string_view text) { Box(text, kCaption, MsgIcon::Exclamation, MsgButtons::Ok); }
+void Game::Inform(std::string_view text) { Box(text, kCaption, MsgIcon::Information, MsgButtons::Ok); }
 bool Game::AskYesNo(std::string_view text) {
-  return plat.MessageBox(std::string(text), kCaption, MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes;
+  return Box(text, kCaption, MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes;
+}
+
+namespace {
+// A window that waits for an answer blocks the pet's others: when the user is
+// at one of them, it takes the keyboard from there, even opened on the pet's
+// own; from the user's other programs it never does.
+Initiative ForAnswer(Game& g) {
+  return g.plat.initiative == Initiative::Own && g.UserIsHere() ? Initiative::User : g.plat.initiative;
+}
+}  // namespace
+
+MsgResult Game::Box(std::string_view text, std::string_view caption, MsgIcon icon, MsgButtons buttons) {
+  DoneBy by(plat, ForAnswer(*this));
+  return plat.MessageBox(std::string(text), std::string(caption), icon, buttons);
+}
+
+bool Game::UserIsHere() {
+  for (Form* f : Forms())
+    if (f->Visible() && plat.IsActiveForm(*f)) return true;
+  return false;
 }
 
 void Game::ShowForm(Form& f) {
@@ -46,6 +60,7 @@ void Game::ShowForm(Form& f) {
 }
 
 void Game::ShowModal(Form& f) {
+  DoneBy by(plat, ForAnswer(*this));
   f.SetFormVisible(true);
   f.Modal = true;
   f.FormShow();
@@ -146,7 +161,7 @@ void Game::StartMusic(int index) {
     CurrentMusic = index;
     return;
   }
-  plat.MessageBox("ＢＧＭファイルが見つかりません\nＢＧＭをＯＦＦにします", kCaption, MsgIcon::Warning, MsgButtons::Ok);
+  Warn("ＢＧＭファイルが見つかりません\nＢＧＭをＯＦＦにします");
   pet.BgmOn = 0;
   form1->SetChecked("BgmCheck", false);
 }

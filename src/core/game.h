@@ -95,10 +95,13 @@ class Game {
   void Exclaim(std::string_view text);
   void Inform(std::string_view text);
   bool AskYesNo(std::string_view text);
+  MsgResult Box(std::string_view text, std::string_view caption, MsgIcon icon, MsgButtons buttons);
 
   // Window helpers.
   void ShowForm(Form& f);
   void ShowModal(Form& f);
+  // One of the pet's windows is the active one: the user is with him.
+  bool UserIsHere();
   // Closes a window as its close box would: asks CloseQuery first.
   bool CloseForm(Form& f);
   void CenterOnScreen(Form& f);

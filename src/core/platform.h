@@ -20,6 +20,12 @@ enum class MsgIcon { None, Information, Warning, Exclamation, Question };
 enum class MsgButtons { Ok, YesNo };
 enum class MsgResult { Ok, Yes, No };
 
+// Whose doing a window, a restore or a message box is: the user's (a click, a
+// key) or the pet's own (the tick, a visitor). Only the user's doing takes the
+// keyboard; what the pet opens on his own shows above his window and leaves
+// the keyboard where it was.
+enum class Initiative { User, Own };
+
 struct Size {
   int width = 0, height = 0;
 };
@@ -56,6 +62,9 @@ class Platform {
 
   // Set by the program; the shell reports through it.
   DesktopEvents* events = nullptr;
+  // Whose doing what the pet asks of the desktop now is. A modal window or a
+  // message box waits for the user: what happens while it waits is his doing.
+  Initiative initiative = Initiative::User;
 
   // Clock and chance.
   virtual ClockFields Now() = 0;
@@ -123,6 +132,19 @@ class Platform {
   // A window was asked for a component or timer it does not have: a fault of
   // ours. Tests fail on it; the program notes it and carries on.
   virtual void UnknownName(const std::string& form, const std::string& name) = 0;
+};
+
+// What is asked of the platform while this lives is of `who`'s doing.
+class DoneBy {
+ public:
+  DoneBy(Platform& plat, Initiative who) : plat_(plat), before_(plat.initiative) { plat.initiative = who; }
+  ~DoneBy() { plat_.initiative = before_; }
+  DoneBy(const DoneBy&) = delete;
+  DoneBy& operator=(const DoneBy&) = delete;
+
+ private:
+  Platform& plat_;
+  Initiative before_;
 };
 
 }  // namespace mofu

@@ -155,8 +155,12 @@ void TInputPassWord::Check() {
       record.ItemCode = 0;
       g_.CloseForm(*this);
       p.FriendArrival = 1;
-      g_.ShowForm(*g_.friendWin);
-      FriendPetArrives(g_);
+      {
+        // The guest comes in by himself: his window leaves the keyboard where it was.
+        DoneBy own(g_.plat, Initiative::Own);
+        g_.ShowForm(*g_.friendWin);
+        FriendPetArrives(g_);
+      }
       return;
   }
 }

@@ -87,7 +87,10 @@ void Program::TrayDoubleClicked() {
   if (pet.InTray) RestoreFromTray(*this);
 }
 
-void Program::MusicFinished() { MusicEnded(true); }
+void Program::MusicFinished() {
+  DoneBy own(plat, Initiative::Own);
+  MusicEnded(true);
+}
 
 void Program::NotificationClicked() { ComeForward(); }
 
@@ -348,7 +351,7 @@ bool Program::LoadPetFile() {
     ApplyLoaded(*backup);
     return true;
   }
-  plat.MessageBox("データチェックエラーです\nデータを初期化します", kCaption, MsgIcon::Warning, MsgButtons::Ok);
+  Warn("データチェックエラーです\nデータを初期化します");
   pet.StartupState = kStartNewPet;
   InitNewPet();
   return true;

@@ -86,7 +86,7 @@ void VersionMenuClick(Game& g) { g.ShowForm(*g.form2); }
 void N5Click(Game& g) {
   // The page ships with the program, so that it opens offline.
   const std::string address = g.plat.PageAddress("himitsu/index.html");
-  g.plat.MessageBox("モフっぴ秘密ページ\n" + address, "アクセスして見てね！", MsgIcon::Information, MsgButtons::Ok);
+  g.Box("モフっぴ秘密ページ\n" + address, "アクセスして見てね！", MsgIcon::Information, MsgButtons::Ok);
   g.plat.OpenPage(address);
 }
 
@@ -100,8 +100,7 @@ void ShowDesktopSettings(Game& g) {
 }
 
 void AutostartMenuClick(Game& g) {
-  if (!g.plat.SetAutostart(!g.plat.AutostartOn()))
-    g.plat.MessageBox("ログイン時に起動する設定を変えられませんでした。", kCaption, MsgIcon::Warning, MsgButtons::Ok);
+  if (!g.plat.SetAutostart(!g.plat.AutostartOn())) g.Warn("ログイン時に起動する設定を変えられませんでした。");
   ShowDesktopSettings(g);
 }
 

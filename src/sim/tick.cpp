@@ -356,6 +356,8 @@ bool StartupSteps(Game& g) {
 }
 
 void Timer1Timer(Game& g) {
+  // Whatever the clock brings, the pet does on his own.
+  DoneBy own(g.plat, Initiative::Own);
   Pet& p = g.pet;
   Form& f = *g.form1;
   if (!StartupSteps(g)) return;

@@ -24,6 +24,7 @@
 #include "ui/audio.h"
 #include "ui/desktop.h"
 #include "ui/formwidget.h"
+#include "ui/notes.h"
 #include "ui/petstyle.h"
 
 namespace mofu {
@@ -42,6 +43,11 @@ QtPlatform::QtPlatform(int scale) : scale_(scale < 1 ? 1 : scale) {
   if (!qobject_cast<PetStyle*>(QApplication::style())) QApplication::setStyle(new PetStyle);
   ScaleToolTips();
   audio_ = new Audio(this);
+  notes_ = new DesktopNotes(this);
+  connect(notes_, &DesktopNotes::clicked, this, [this] {
+    if (events) events->NotificationClicked();
+    SyncAll();
+  });
   rng_ = std::make_unique<QRandomGenerator>(static_cast<quint32>(QDateTime::currentSecsSinceEpoch()));
 }
 
@@ -203,6 +209,9 @@ MsgResult QtPlatform::MessageBox(const std::string& text, const std::string& cap
   }
   // Above everything when the pet's window is.
   if (main && OnTop(*main)) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  box.setAttribute(Qt::WA_ShowWithoutActivating, initiative == Initiative::Own);
+  // It waits for the user: what he does meanwhile is his doing.
+  DoneBy user(*this, Initiative::User);
   if (buttons == MsgButtons::YesNo) {
     QPushButton* yes = box.addButton("はい", QMessageBox::YesRole);
     QPushButton* no = box.addButton("いいえ", QMessageBox::NoRole);
@@ -223,11 +232,24 @@ void QtPlatform::ShowForm(Form& form) {
   if (!w) return;
   w->Sync();
   w->Place();
-  // Shown again as it was drawn, not left minimised by an earlier hand.
-  if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-  w->show();
-  w->raise();
-  w->activateWindow();
+  ShowOnTop(*w);
+}
+
+void QtPlatform::ShowOnTop(QWidget& w) {
+  // Opened on the pet's own, it comes above his window and leaves the
+  // keyboard where the user has it.
+  const bool takesKeyboard = initiative == Initiative::User;
+  // Shown again as it was drawn, not left minimised by an earlier hand. The
+  // desktop gives the keyboard to a window it brings back from there, so on
+  // the pet's own it is shown anew instead.
+  if (w.isMinimized()) {
+    if (!takesKeyboard) w.hide();
+    w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
+  }
+  w.setAttribute(Qt::WA_ShowWithoutActivating, !takesKeyboard);
+  w.show();
+  w.raise();
+  if (takesKeyboard) w.activateWindow();
 }
 
 void QtPlatform::ShowModal(Form& form) {
@@ -237,6 +259,8 @@ void QtPlatform::ShowModal(Form& form) {
   SyncAll();
   w->setWindowModality(Qt::ApplicationModal);
   ShowForm(form);
+  // It waits for the user: what he does meanwhile is his doing.
+  DoneBy user(*this, Initiative::User);
   QEventLoop loop;
   w->modalLoop = &loop;
   if (form.Visible()) loop.exec();
@@ -255,8 +279,12 @@ void QtPlatform::HideForm(Form& form) {
 void QtPlatform::FocusForm(Form& form, const std::string& component) {
   FormWidget* w = widgets_.value(&form);
   if (!w) return;
-  w->raise();
-  w->activateWindow();
+  // On the pet's own, the component is only where the keyboard goes when the
+  // user comes to the window.
+  if (initiative == Initiative::User) {
+    w->raise();
+    w->activateWindow();
+  }
   if (!component.empty())
     if (QWidget* c = w->ComponentWidget(component)) c->setFocus();
 }
@@ -274,10 +302,7 @@ void QtPlatform::MinimizeToTray(bool toTray) {
 void QtPlatform::RestoreFromTray() {
   FormWidget* main = MainWidget();
   if (!main) return;
-  main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
-  main->show();
-  main->raise();
-  main->activateWindow();
+  ShowOnTop(*main);
 }
 
 bool QtPlatform::TrayAvailable() {
@@ -458,8 +483,10 @@ bool QtPlatform::SetAutostart(bool on) {
 int QtPlatform::DisplaySize() { return scale_; }
 
 void QtPlatform::ScaleToolTips() {
-  // Not a widget of a window: the letters of the hints follow the display size here.
+  // Not widgets of a window: the letters of the hints and of the tray's own
+  // balloon follow the display size here.
   QToolTip::setFont(PetFont(12 * scale_));
+  QApplication::setFont(PetFont(12 * scale_), "QBalloonTip");
 }
 
 void QtPlatform::SetDisplaySize(int size) {
@@ -478,9 +505,12 @@ void QtPlatform::SetTrayTip(const std::string& tip) {
 
 void QtPlatform::Notify(const std::string& text) {
   emit notified(Q(text));
-  // A tray's note goes to the notification service; with no tray the pet's
-  // window asks for attention in the task bar instead.
-  if (tray_ && tray_->isVisible() && QSystemTrayIcon::isSystemTrayAvailable())
+  // The desktop's notification service shows it where the user wants notes;
+  // without one, the tray's own balloon does, and with no tray either the
+  // pet's window asks for attention in the task bar.
+  if (notes_->Available())
+    notes_->Send(Q(text));
+  else if (tray_ && tray_->isVisible() && QSystemTrayIcon::isSystemTrayAvailable())
     tray_->showMessage("モフっぴ", Q(text), QApplication::windowIcon(), kNoteShownMs);
   else if (FormWidget* main = MainWidget())
     QApplication::alert(main);

@@ -21,6 +21,7 @@ class QTextBrowser;
 namespace mofu {
 
 class Audio;
+class DesktopNotes;
 class FormWidget;
 
 class QtPlatform : public QObject, public Platform {
@@ -93,6 +94,7 @@ class QtPlatform : public QObject, public Platform {
 
  private:
   void SetUpTray();
+  void ShowOnTop(QWidget& w);
   FormWidget* MainWidget() const;
   // The window a message box belongs to: the one the user was working in
   // (a modal one first), else the pet's window when it is shown.
@@ -118,6 +120,7 @@ class QtPlatform : public QObject, public Platform {
   static constexpr int kNoteShownMs = 10000;
   QPointer<QTextBrowser> help_;
   Audio* audio_ = nullptr;
+  DesktopNotes* notes_ = nullptr;
   std::unique_ptr<QRandomGenerator> rng_;
   std::optional<unsigned> fixedSeed_;
   QHash<QString, QString> paths_;

@@ -110,8 +110,10 @@ void BattleStep(Game& g) {
       break;
   }
   if (line.picture) f.SetPicture("Image1", line.picture);
-  if (line.text) Say(g, WithName(line.text, p.UserName));
-  if (p.Paused == 1 && line.text) LetKnow(g, line.text);
+  if (!line.text) return;
+  const std::string said = WithName(line.text, p.UserName);
+  Say(g, said);
+  if (p.Paused == 1) LetKnow(g, said);
 }
 
 void SettleBattleForSave(Pet& kept) {

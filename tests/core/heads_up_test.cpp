@@ -38,9 +38,9 @@ struct Scene {
 
 struct HeadsUp : ::testing::Test, Scene {};
 
-TEST_F(HeadsUp, AQuestionBehindOtherWindowsIsOneNoteWithItsFirstLine) {
+TEST_F(HeadsUp, AQuestionBehindOtherWindowsIsOneNoteWithAllItsLines) {
   Question();
-  EXPECT_EQ(fp.notes, (std::vector<std::string>{"ねえねえ、きょうは"}));
+  EXPECT_EQ(fp.notes, (std::vector<std::string>{"ねえねえ、きょうは\nいっしょにあそんでくれる？"}));
 }
 
 TEST_F(HeadsUp, NoNoteWhenTheUserIsThereOrHeSleepsOrItIsSwitchedOff) {
@@ -114,7 +114,7 @@ TEST_F(HeadsUp, TheBattleBeginningIsANoteOnceNotAtEveryLine) {
   fp.At(2026, 6, 15, 14, 5, 0);
   p.Paused = 2;
   BattleStep(g);
-  EXPECT_EQ(fp.notes, (std::vector<std::string>{"パラゴン！"}));
+  EXPECT_EQ(fp.notes, (std::vector<std::string>{"パラゴン！\nこの星を破壊なんかさせない！"}));
 }
 
 TEST_F(HeadsUp, ClickingTheNoteBringsHimForward) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -41,7 +42,7 @@ TEST(Notes, AQuestionBehindAnotherWindowIsOneNoteAndNoneInFrontAsleepOrSwitchedO
   ASSERT_FALSE(d.Main().isActiveWindow());
   d.Question();
   ASSERT_EQ(notes.count(), 1);
-  EXPECT_EQ(notes.at(0).at(0).toString(), "ねえねえ、きょうは");
+  EXPECT_EQ(notes.at(0).at(0).toString(), "ねえねえ、きょうは\nいっしょにあそんでくれる？");
 
   d.Activate(d.Main());
   d.Question();
@@ -67,6 +68,13 @@ TEST(Notes, AQuestionBehindAnotherWindowIsOneNoteAndNoneInFrontAsleepOrSwitchedO
   d.plat.SyncAll();
   d.Question();
   EXPECT_EQ(notes.count(), 2) << "on again";
+}
+
+TEST(Notes, TheTraysOwnBalloonIsDrawnAtTheDisplaySize) {
+  for (int size : {1, 2, 3}) {
+    QtPlatform plat(size);
+    EXPECT_EQ(QApplication::font("QBalloonTip").pixelSize(), 12 * size) << size;
+  }
 }
 
 TEST(Notes, TheTrayTipSaysWhereHeIs) {
