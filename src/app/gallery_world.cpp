@@ -1,6 +1,7 @@
 // The castle journey, the battle, the ending and both diaries.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "app/gallery.h"
@@ -102,14 +103,25 @@ void GrowFor(Game& g, int days) {
   }
 }
 
-Scene GrowthScene(std::string name, int days, GrowthSpan span) {
+// Back after a long absence: his values have met and stay level.
+void GrowAfterAbsence(Game& g) {
+  GrowFor(g, 20);
+  for (int d = 21; d <= 45; ++d) AddGrowthDay(g.Growth, GrowthDay{2026, 12, 16, d, 50, 50, 50, 50, 25});
+}
+
+Scene GrowthScene(std::string name, std::function<void(Game&)> grow, GrowthSpan span) {
   return Scene{std::move(name), At(21, 0),
-               [days, span](Game& g) {
-                 GrowFor(g, days);
+               [grow, span](Game& g) {
+                 grow(g);
                  KirokuMenuClick(g);
                  g.seichouKiroku->ShowSpan(span);
                },
                [](Game& g) -> Form& { return *g.seichouKiroku; }};
+}
+
+Scene GrowthScene(std::string name, int days, GrowthSpan span) {
+  return GrowthScene(
+      std::move(name), [days](Game& g) { GrowFor(g, days); }, span);
 }
 
 }  // namespace
@@ -182,6 +194,7 @@ const SceneShelf kJourneyShelf{
       s.push_back(GrowthScene("growth-all", 3653, GrowthSpan::All));
       s.push_back(GrowthScene("growth-first-days", 3, GrowthSpan::Month));
       s.push_back(GrowthScene("growth-one-day", 1, GrowthSpan::All));
+      s.push_back(GrowthScene("growth-after-absence", GrowAfterAbsence, GrowthSpan::Month));
       s.push_back(GrowthScene("growth-empty", 0, GrowthSpan::Month));
       return s;
     }};

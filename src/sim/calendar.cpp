@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "sim/growth.h"
+#include "state/record_ranges.h"
 #include "world/visits.h"
 
 namespace mofu {
@@ -153,7 +154,7 @@ void NewDay(Game& g) {
   if (p.Visitor == 0) p.VisitLine = p.VisitAltCode = 0;
   p.FriendDiaryUsedToday = 0;
 
-  p.DayCount += 1;
+  if (p.DayCount < kLongestLife) p.DayCount += 1;
   g.form1->SetCaption("AllDay", std::to_string(p.DayCount));
 
   p.WeatherHour = g.Rand(2) + 4;

@@ -80,6 +80,18 @@ void KeepInRange(Pet &p) {
   Clamp(p.DryDays, 0, 1);
   Clamp(p.FlowerGrowth, 0, 3);
 
+  // Counters go up by one at a time, a few times a day at most: below zero or
+  // past a life they were never written, and counted on they would wrap.
+  Clamp(p.DayCount, 0, kLongestLife);
+  for (int32_t *n : {&p.BloomDays, &p.JourneyCount, &p.ImpostorCount, &p.FriendDiaryUses, &p.QchanVisits,
+                     &p.JinninVisits, &p.TamagoVisits, &p.SabonVisits, &p.KokkoVisits, &p.OnionVisits})
+    Clamp(*n, 0, kLongestLife);
+  // Ten to start with and one a day.
+  Clamp(p.PocketMoney, 0, kLongestLife + 10);
+  Clamp(p.CardWins, 0, kMostMatches);
+  Clamp(p.CardLosses, 0, kMostMatches);
+  Clamp(p.CardBalance, -kMostMatches, kMostMatches);
+
   if (p.DiaryLength < 0 || p.DiaryLength > kDiaryClosed) p.DiaryLength = DiaryEnd(p);
   Clamp(p.DiaryToday, 0, 16);
 }

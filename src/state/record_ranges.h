@@ -5,6 +5,12 @@ namespace mofu {
 
 struct Pet;
 
+// The most days a pet can have lived: the main window has room for four
+// digits, more than twenty-seven years. The new day stops counting there.
+constexpr int kLongestLife = 9999;
+// The most card matches a life can hold, a hundred a day.
+constexpr int kMostMatches = 100 * kLongestLife;
+
 // Applied to every loaded record. Values the program writes pass unchanged.
 void KeepInRange(Pet &p);
 

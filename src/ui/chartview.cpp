@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -15,15 +16,20 @@ namespace {
 // The day counts, in the diary's ink.
 const QColor kDayInk(0x6A, 0x60, 0x58);
 constexpr int kValueTop = 100;
-constexpr int kLabelRoom = 12;  // below the lines, at 1x
-constexpr int kLabelGap = 34;   // between two day counts, at 1x
+constexpr int kLabelRoom = 12;   // below the lines, at 1x
+constexpr int kLabelGap = 34;    // between two day counts, at 1x
+constexpr int kOneDayHalf = 12;  // half a single day's stroke, at 1x
 }  // namespace
 
 int DayLabelStep(int across, int room, int gap) {
   if (across <= 0 || room <= 0) return 1;
-  for (int step = 1;; step *= 10)
+  const long long need = static_cast<long long>(std::max(gap, 1)) * across;
+  // Ten steps of ten pass any int: the last one is always taken.
+  long long step = 1;
+  for (int tens = 0; tens < 10; ++tens, step *= 10)
     for (int m : {1, 2, 5})
-      if (static_cast<long long>(room) * step * m >= static_cast<long long>(gap) * across) return step * m;
+      if (room * step * m >= need) return static_cast<int>(std::min<long long>(step * m, INT_MAX));
+  return INT_MAX;
 }
 
 ChartView::ChartView(const Form& form, std::string name, int scale, QWidget* parent)
@@ -39,18 +45,25 @@ void ChartView::paintEvent(QPaintEvent*) {
   // Lines as wide as whole pixels, on the pixel grid, so level stretches stay crisp.
   const int penWidth = s + 1;
   const qreal onGrid = penWidth % 2 ? 0.5 : 0.0;
-  auto yOf = [&](int v) {
-    return std::round(plot.bottom() - plot.height() * std::clamp(v, 0, kValueTop) / kValueTop) + onGrid;
+  // Lines often share a value (after a long absence most of them do): each
+  // keeps a place of its own, a pen's width below the one before it, so that
+  // none hides another.
+  const int lineCount = data ? static_cast<int>(data->lines.size()) : 0;
+  const int band = penWidth * std::max(0, lineCount - 1);
+  auto yOf = [&](int v, int line) {
+    const qreal level = plot.bottom() - band - (plot.height() - band) * std::clamp(v, 0, kValueTop) / kValueTop;
+    return std::round(level) + line * penWidth + onGrid;
   };
 
   // The page's own ruled lines mark the values; no numbers: the pet keeps
   // those to himself.
   if (!data || data->days.empty()) return;
 
-  const int first = data->days.front(), last = data->days.back();
-  const int across = std::max(1, last - first);
-  auto xOf = [&](int day) {
-    return last == first ? plot.center().x() : plot.left() + plot.width() * (day - first) / across;
+  // In long long: the days may lie anywhere an int reaches.
+  const long long first = data->days.front(), last = data->days.back();
+  const long long across = std::max(1LL, last - first);
+  auto xOf = [&](long long day) {
+    return last == first ? plot.center().x() : plot.left() + plot.width() * static_cast<qreal>(day - first) / across;
   };
 
   // The day counts along the bottom.
@@ -58,12 +71,14 @@ void ChartView::paintEvent(QPaintEvent*) {
   p.setFont(f);
   p.setPen(kDayInk);
   const QFontMetrics fm(f);
-  const int step = DayLabelStep(across, static_cast<int>(plot.width() / s), kLabelGap);
-  const int firstLabel = last == first ? first : (first + step - 1) / step * step;
-  for (int day = std::max(firstLabel, 1); day <= last; day += step) {
+  const long long step = DayLabelStep(static_cast<int>(std::min<long long>(across, INT_MAX)),
+                                      static_cast<int>(plot.width() / s), kLabelGap);
+  const long long firstLabel = last == first ? first : (first + step - 1) / step * step;
+  for (long long day = std::max(firstLabel, 1LL); day <= last; day += step) {
     const QString text = QString::number(day);
     const qreal w = fm.horizontalAdvance(text);
-    const qreal x = std::clamp(xOf(day) - w / 2, 0.0, width() - w);
+    // The last one ends where the lines end, clear of the page's edge.
+    const qreal x = std::clamp(xOf(day) - w / 2, 0.0, plot.right() - w);
     p.drawText(QPointF(x, plot.bottom() + 3 * s + fm.ascent()), text);
     p.drawLine(QPointF(xOf(day), plot.bottom()), QPointF(xOf(day), plot.bottom() + 2 * s));
   }
@@ -74,15 +89,18 @@ void ChartView::paintEvent(QPaintEvent*) {
   const size_t n = data->days.size();
   std::vector<QPointF> points;
   std::vector<QLineF> segments, square;
-  for (const ChartLine& line : data->lines) {
+  for (int k = 0; k < lineCount; ++k) {
+    const ChartLine& line = data->lines[k];
     if (line.values.size() != n) continue;
     QPen pen(QColor::fromRgb(line.color), penWidth);
     pen.setJoinStyle(Qt::RoundJoin);
     pen.setCapStyle(Qt::RoundCap);
     p.setPen(pen);
     if (n == 1) {
-      p.setBrush(pen.color());
-      p.drawEllipse(QPointF(xOf(data->days[0]), yOf(line.values[0])), penWidth, penWidth);
+      // A single day is a short level stroke over its day count.
+      const qreal x = std::round(xOf(data->days[0])), y = yOf(line.values[0], k);
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.drawLine(QPointF(x - kOneDayHalf * s, y), QPointF(x + kOneDayHalf * s, y));
       continue;
     }
     points.clear();
@@ -107,11 +125,11 @@ void ChartView::paintEvent(QPaintEvent*) {
       }
       const int lastValue = line.values[j - 1];
       const qreal x = j - i == 1 ? xOf(data->days[i]) : column + onGrid;
-      add(x, yOf(firstValue));
+      add(x, yOf(firstValue, k));
       if (j - i > 1) {
-        if (lo != firstValue && lo != lastValue) add(x, yOf(lo));
-        if (hi != firstValue && hi != lastValue) add(x, yOf(hi));
-        if (lastValue != firstValue) add(x, yOf(lastValue));
+        if (lo != firstValue && lo != lastValue) add(x, yOf(lo, k));
+        if (hi != firstValue && hi != lastValue) add(x, yOf(hi, k));
+        if (lastValue != firstValue) add(x, yOf(lastValue, k));
       }
       i = j;
     }

@@ -1,5 +1,7 @@
 #include "world/seichou_kiroku.h"
 
+#include <climits>
+
 #include "core/game.h"
 
 namespace mofu {
@@ -73,10 +75,11 @@ void TSeichouKiroku::FormShow() {
 void TSeichouKiroku::ShowSpan(GrowthSpan span) {
   span_ = span;
   const GrowthDays& days = g_.Growth;
-  int from = 0;
+  // In long long: a span reaching back past the lowest day count must not wrap.
+  long long from = LLONG_MIN;
   for (const SpanButton& b : kSpans) {
     SetChecked(b.name, b.span == span);
-    if (b.span == span && b.days > 0 && !days.empty()) from = days.back().DayCount - b.days + 1;
+    if (b.span == span && b.days > 0 && !days.empty()) from = static_cast<long long>(days.back().DayCount) - b.days + 1;
   }
   chart_.days.clear();
   chart_.lines.assign(std::size(kValues), ChartLine{});

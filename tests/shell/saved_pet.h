@@ -13,11 +13,11 @@ namespace mofu {
 
 struct SavedPetDesktop {
   QTemporaryDir dir;
-  QtPlatform plat{1};
+  QtPlatform plat;
   std::unique_ptr<Program> game;
 
   // `dress` gives him what a test needs before he is saved.
-  explicit SavedPetDesktop(const std::function<void(Program&)>& dress) {
+  explicit SavedPetDesktop(const std::function<void(Program&)>& dress, int scale = 1) : plat(scale) {
     plat.fixedClock = ClockFields{0, 15, 14, 16, 11, 126, 3};
     {
       QtPlatform seedPlat(1);
