@@ -129,6 +129,7 @@ class Game {
   // The growth record, one day a line; kept on disk by KeepGrowthFile.
   GrowthDays Growth;
   bool GrowthUnsaved = false;
+  bool GrowthDamaged = false;  // the file held what could not be read: kept aside before it is written over
   // When the desktop was last asked to let the user know (seconds), for the
   // one-a-minute limit.
   std::optional<long long> LastLetKnow;

@@ -1,9 +1,15 @@
 #include "state/growth.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <vector>
 
 #include "state/pet.h"
+#include "state/record_ranges.h"
 #include "state/savefile.h"
 
 namespace mofu {
@@ -13,6 +19,7 @@ namespace {
 constexpr int kFields = 8;  // date, day count and five values
 // A line is at most "YYYY-MM-DD" and seven numbers of up to 11 characters each.
 constexpr size_t kLongestLine = 10 + 7 * 12 + 1;
+constexpr std::string_view kBlanks = " \t";
 
 bool ReadInt(std::string_view& s, int& out) {
   const char* end = s.data() + s.size();
@@ -28,15 +35,32 @@ bool Expect(std::string_view& s, char c) {
   return true;
 }
 
+// The next word of a line; blanks around it, however many, are dropped.
+std::string_view NextWord(std::string_view& s) {
+  const size_t from = std::min(s.find_first_not_of(kBlanks), s.size());
+  s.remove_prefix(from);
+  const size_t to = std::min(s.find_first_of(kBlanks), s.size());
+  const std::string_view word = s.substr(0, to);
+  s.remove_prefix(to);
+  return word;
+}
+
 std::optional<GrowthDay> ParseLine(std::string_view s) {
   GrowthDay d;
   int* numbers[] = {&d.DayCount, &d.Nakayoshi, &d.Stamina, &d.Kashikosa, &d.Power, &d.Weight};
-  if (!ReadInt(s, d.Year) || !Expect(s, '-') || !ReadInt(s, d.Month) || !Expect(s, '-') || !ReadInt(s, d.Day))
+  std::string_view date = NextWord(s);
+  if (!ReadInt(date, d.Year) || !Expect(date, '-') || !ReadInt(date, d.Month) || !Expect(date, '-') ||
+      !ReadInt(date, d.Day) || !date.empty())
+    return std::nullopt;
+  for (int* n : numbers) {
+    std::string_view word = NextWord(s);
+    if (!ReadInt(word, *n) || !word.empty()) return std::nullopt;
+  }
+  if (!NextWord(s).empty()) return std::nullopt;
+  if (d.Month < 1 || d.Month > 12 || d.Day < 1 || d.Day > 31 || d.DayCount < 1 || d.DayCount > kLongestLife)
     return std::nullopt;
   for (int* n : numbers)
-    if (!Expect(s, ' ') || !ReadInt(s, *n)) return std::nullopt;
-  if (!s.empty()) return std::nullopt;
-  if (d.Month < 1 || d.Month > 12 || d.Day < 1 || d.Day > 31 || d.DayCount < 0) return std::nullopt;
+    if (n != &d.DayCount && (*n < 0 || *n > 100)) return std::nullopt;
   static_assert(kFields == 2 + std::size(numbers));
   return d;
 }
@@ -66,34 +90,77 @@ std::string EncodeGrowth(const GrowthDays& days) {
   return out;
 }
 
-std::optional<GrowthDays> DecodeGrowth(std::string_view text) {
-  GrowthDays days;
+GrowthRead DecodeGrowth(std::string_view text) {
+  GrowthRead r;
+  // The mark some editors put before the first line.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  std::vector<GrowthDay> days;
   while (!text.empty()) {
-    const size_t eol = text.find('\n');
-    // Every line ends with its line break: a file cut short is damaged.
-    if (eol == std::string_view::npos) return std::nullopt;
-    auto day = ParseLine(text.substr(0, eol));
-    if (!day || (!days.empty() && day->DayCount <= days.back().DayCount)) return std::nullopt;
-    days.push_back(*day);
-    text.remove_prefix(eol + 1);
+    // Any system's line ends; the empty lines between a CR and its LF go.
+    const size_t eol = std::min(text.find_first_of("\r\n"), text.size());
+    const std::string_view line = text.substr(0, eol);
+    text.remove_prefix(std::min(eol + 1, text.size()));
+    if (line.find_first_not_of(kBlanks) == std::string_view::npos) continue;
+    if (auto day = ParseLine(line))
+      days.push_back(*day);
+    else
+      r.Damaged = true;
   }
-  while (days.size() > kGrowthDaysKept) days.pop_front();
-  return days;
+  // Days out of order are put in order; of a day written twice the line
+  // further down counts.
+  std::stable_sort(days.begin(), days.end(),
+                   [](const GrowthDay& a, const GrowthDay& b) { return a.DayCount < b.DayCount; });
+  for (const GrowthDay& d : days) {
+    if (!r.Days.empty() && r.Days.back().DayCount == d.DayCount) {
+      r.Days.back() = d;
+      r.Damaged = true;
+      continue;
+    }
+    r.Days.push_back(d);
+  }
+  while (r.Days.size() > kGrowthDaysKept) r.Days.pop_front();
+  return r;
 }
 
-GrowthDays ReadGrowthFile(const std::filesystem::path& dir, int dayCount) {
+GrowthRead ReadGrowthFile(const std::filesystem::path& dir, int dayCount) {
+  const auto path = dir / kGrowthName;
+  std::error_code ec;
+  const auto type = std::filesystem::symlink_status(path, ec).type();
+  if (type == std::filesystem::file_type::not_found) return {};
+  // A link is not followed: what it points to is not the pet's to read.
+  if (type == std::filesystem::file_type::symlink) return {{}, true};
   // Twice the lines ten years make is more than any history of ours.
-  auto bytes = ReadBytes(dir / kGrowthName, 2 * kGrowthDaysKept * kLongestLine);
-  if (!bytes) return {};
-  auto days = DecodeGrowth(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-  if (!days) return {};
-  while (!days->empty() && days->back().DayCount > dayCount) days->pop_back();
-  return std::move(*days);
+  constexpr size_t limit = 2 * kGrowthDaysKept * kLongestLine;
+  FileRead f = ReadFile(path, limit + 1);
+  // Another user's file, perhaps: it stays as it is, and is never written over.
+  if (f.Status == FileStatus::Missing || f.Status == FileStatus::Unreadable) return {};
+  if (f.Status == FileStatus::NotAFile) return {{}, true};
+  const bool tooLong = f.Bytes.size() > limit;
+  if (tooLong) f.Bytes.resize(limit);
+  GrowthRead r = DecodeGrowth(std::string_view(reinterpret_cast<const char*>(f.Bytes.data()), f.Bytes.size()));
+  r.Damaged |= tooLong;
+  while (!r.Days.empty() && r.Days.back().DayCount > dayCount) r.Days.pop_back();
+  return r;
 }
 
 bool WriteGrowthFile(const std::filesystem::path& dir, const GrowthDays& days) {
   const std::string text = EncodeGrowth(days);
   return WriteAtomically(dir / kGrowthName, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+bool KeepDamagedGrowth(const std::filesystem::path& dir) {
+  const auto from = dir / kGrowthName, to = dir / kGrowthDamagedName;
+  struct stat st {};
+  if (::lstat(from.c_str(), &st) != 0) return errno == ENOENT;
+  if (::lstat(to.c_str(), &st) == 0) {
+    // Only an older copy of ours gives way: a folder, a link or a file this
+    // user may not read under that name is not ours to replace.
+    if (!S_ISREG(st.st_mode) || ReadFile(to, 0).Status != FileStatus::Read) return false;
+  } else if (errno != ENOENT) {
+    return false;
+  }
+  // A rename moves a link itself and keeps every byte of a file, read or not.
+  return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 }  // namespace mofu

@@ -34,14 +34,32 @@ GrowthDay GrowthDayOf(const Pet& p);
 // back to an older save, or a day lived again after a kill, is written over.
 void AddGrowthDay(GrowthDays& days, const GrowthDay& day);
 
-// The text of the file, and back. Nothing at all comes back from a text
-// that is not wholly such lines (a damaged file starts afresh).
-std::string EncodeGrowth(const GrowthDays& days);
-std::optional<GrowthDays> DecodeGrowth(std::string_view text);
+// What a record's text held: its days in order, and whether anything of it
+// could not be taken (a line that is no day, the same day twice), so that the
+// file is kept aside before it is written over.
+struct GrowthRead {
+  GrowthDays Days;
+  bool Damaged = false;
+  bool operator==(const GrowthRead&) const = default;
+};
 
-// The file beside the save. A missing, damaged or foreign one reads as empty;
-// days past `dayCount` belong to a later life than the pet's and are left out.
-GrowthDays ReadGrowthFile(const std::filesystem::path& dir, int dayCount);
+// The text of the file, and back. Every line that reads as a day is taken,
+// whatever line ends or blank lines another program left around it, and the
+// days are put in order.
+std::string EncodeGrowth(const GrowthDays& days);
+GrowthRead DecodeGrowth(std::string_view text);
+
+// The file beside the save; days past `dayCount` belong to a later life than
+// the pet's and are left out. A missing file reads as empty; anything else
+// that is not a file of such lines (a link, a folder) reads as damaged.
+GrowthRead ReadGrowthFile(const std::filesystem::path& dir, int dayCount);
 bool WriteGrowthFile(const std::filesystem::path& dir, const GrowthDays& days);
+
+// Moves a damaged record aside as "Mofuppi.history.damaged" (a link is moved,
+// never followed). An older damaged copy gives way to this newer one; anything
+// else under that name is left alone, and then false says the record must not
+// be written over. True also when there is nothing to keep.
+constexpr const char* kGrowthDamagedName = "Mofuppi.history.damaged";
+bool KeepDamagedGrowth(const std::filesystem::path& dir);
 
 }  // namespace mofu

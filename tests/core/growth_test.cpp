@@ -15,6 +15,7 @@
 #include "sim/tick.h"
 #include "state/namecode.h"
 #include "state/savefile.h"
+#include "world/seichou_kiroku.h"
 
 namespace mofu {
 namespace {
@@ -68,24 +69,65 @@ TEST(GrowthRecord, TextGoesBothWays) {
   AddGrowthDay(days, {2026, 6, 16, 24, 100, 5, 0, 25, 20});
   const std::string text = EncodeGrowth(days);
   EXPECT_EQ(text, "2026-06-15 23 40 42 41 43 44\n2026-06-16 24 100 5 0 25 20\n");
-  EXPECT_EQ(DecodeGrowth(text), days);
-  EXPECT_EQ(DecodeGrowth(""), GrowthDays{});
+  EXPECT_EQ(DecodeGrowth(text), (GrowthRead{days, false}));
+  EXPECT_EQ(DecodeGrowth(""), GrowthRead{});
 }
 
-TEST(GrowthRecord, ADamagedTextReadsAsNothing) {
-  const char* damaged[] = {
-      "2026-06-15 23 40 42 41 43 44",                             // cut before its line break
-      "2026-06-15 23 40 42 41 43\n",                              // a value missing
-      "2026-06-15 23 40 42 41 43 44 9\n",                         // one too many
-      "2026-06-15 23 40 42 41 43 44\n\n",                         // an empty line
-      "2026-13-15 23 40 42 41 43 44\n",                           // no such month
-      "2026-06-15  23 40 42 41 43 44\n",                          // two blanks
-      "2026-06-15 24 40 42 41 43 44\n2026-06-16 24 1 1 1 1 1\n",  // a day twice
-      "2026-06-15 23 40 42 41 43 44\r\n",                         // another system's line ends
-      "\xff\xfe\x00\x01garbage\n",                                // not text at all
-      "2026-06-15 99999999999999 40 42 41 43 44\n",               // past any day count
+// The day counts read from a text, and whether anything of it was lost.
+struct Readback {
+  std::vector<int> days;
+  bool damaged;
+};
+
+Readback ReadBack(std::string_view text) {
+  const GrowthRead r = DecodeGrowth(text);
+  Readback out{{}, r.Damaged};
+  for (const GrowthDay& d : r.Days) out.days.push_back(d.DayCount);
+  return out;
+}
+
+TEST(GrowthRecord, EveryLineThatIsADayIsRead) {
+  struct Case {
+    const char* what;
+    const char* text;
+    std::vector<int> days;
+    bool damaged;
+  } cases[] = {
+      {"another system's line ends", "2026-06-15 23 40 42 41 43 44\r\n2026-06-16 24 1 1 1 1 1\r\n", {23, 24}, false},
+      {"old line ends", "2026-06-15 23 40 42 41 43 44\r2026-06-16 24 1 1 1 1 1\r", {23, 24}, false},
+      {"blank lines and blanks",
+       "\n2026-06-15 23 40 42 41 43 44\n  \n\t2026-06-16  24 1\t1 1 1 1 \n\n",
+       {23, 24},
+       false},
+      {"an editor's mark first",
+       "\xEF\xBB\xBF"
+       "2026-06-15 23 40 42 41 43 44\n",
+       {23},
+       false},
+      {"the last line without its end", "2026-06-15 23 40 42 41 43 44\n2026-06-16 24 1 1 1 1 1", {23, 24}, false},
+      {"two lines swapped",
+       "2026-06-16 24 1 1 1 1 1\n2026-06-15 23 40 42 41 43 44\n2026-06-17 25 1 1 1 1 1\n",
+       {23, 24, 25},
+       false},
+      {"a line of garbage",
+       "2026-06-15 23 40 42 41 43 44\n\xff\xfe\x02\x01garbage\n2026-06-16 24 1 1 1 1 1\n",
+       {23, 24},
+       true},
+      {"cut short", "2026-06-15 23 40 42 41 43 44\n2026-06-16 24 1 1", {23}, true},
+      {"a value missing", "2026-06-15 23 40 42 41 43\n2026-06-16 24 1 1 1 1 1\n", {24}, true},
+      {"one too many", "2026-06-15 23 40 42 41 43 44 9\n", {}, true},
+      {"no such month", "2026-13-15 23 40 42 41 43 44\n", {}, true},
+      {"a value past 100", "2026-06-15 23 40 420 41 43 44\n", {}, true},
+      {"past any day count", "2026-06-15 99999999999999 40 42 41 43 44\n", {}, true},
+      {"past a pet's life", "2026-06-15 10000 40 42 41 43 44\n", {}, true},
+      {"a day twice: the later line counts", "2026-06-15 24 40 42 41 43 44\n2026-06-16 24 1 1 1 1 1\n", {24}, true},
   };
-  for (const char* text : damaged) EXPECT_EQ(DecodeGrowth(text), std::nullopt) << text;
+  for (const Case& c : cases) {
+    const Readback r = ReadBack(c.text);
+    EXPECT_EQ(r.days, c.days) << c.what;
+    EXPECT_EQ(r.damaged, c.damaged) << c.what;
+  }
+  EXPECT_EQ(DecodeGrowth("2026-06-15 24 40 42 41 43 44\n2026-06-16 24 1 1 1 1 1\n").Days.back().Nakayoshi, 1);
 }
 
 TEST(GrowthRecord, ADayLivedAgainReplacesTheLaterOnesAndTenYearsAreKept) {
@@ -138,18 +180,70 @@ TEST(GrowthRecord, TheTickKeepsTheNewDayAtOnce) {
   EXPECT_EQ(Lines(dir.path / kGrowthName), (std::vector<std::string>{"2026-06-16 24 40 42 41 43 44"}));
 }
 
-TEST(GrowthRecord, ADamagedOrForeignFileStartsAfreshWithoutAWord) {
+TEST(GrowthRecord, AnOpenChartTakesInTheNewDay) {
+  TempDir dir;
+  WritePet(dir.path, 23, 2026, 6, 15);
+  GrowthDays before;
+  for (int d = 1; d <= 23; ++d) AddGrowthDay(before, {2026, 5, d, d, 25, 25, 25, 25, 25});
+  ASSERT_TRUE(WriteGrowthFile(dir.path, before));
+  FakePlatform fp;
+  fp.defaultDraw = 0;
+  fp.At(2026, 6, 16, 7, 29);
+  Program g(fp, dir.path);
+  g.FirstShow();
+  g.Main().Click("KirokuMenu");
+  const ChartData& chart = *g.seichouKiroku->ChartFor("Chart");
+  ASSERT_EQ(chart.days.back(), 23);
+  const unsigned rev = g.seichouKiroku->C("Chart").Rev;
+  fp.At(2026, 6, 16, 7, 30);
+  g.Main().TimerFired("Timer1");
+  EXPECT_EQ(chart.days.back(), 24);
+  EXPECT_EQ(chart.lines[0].values.back(), 40);
+  EXPECT_GT(g.seichouKiroku->C("Chart").Rev, rev) << "the shell must draw it again";
+}
+
+// Nineteen days as the program writes them: days 4..22, なかよし the day.
+std::vector<std::string> NineteenDays() {
+  std::vector<std::string> lines;
+  for (int d = 4; d <= 22; ++d)
+    lines.push_back("2026-05-" + std::string(d < 10 ? "0" : "") + std::to_string(d) + " " + std::to_string(d) + " " +
+                    std::to_string(d) + " 1 1 1 1");
+  return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines, const char* end) {
+  std::string s;
+  for (const std::string& l : lines) s += l + end;
+  return s;
+}
+
+// The pet of day 23 starts the next morning: the record keeps what it could
+// read, and what it could not is kept aside before the file is written over.
+TEST(GrowthRecord, ReadsWhatItCanAndKeepsADamagedFileAside) {
+  const std::vector<std::string> good = NineteenDays();
+  std::vector<std::string> swapped = good, garbage = good;
+  std::swap(swapped[5], swapped[6]);
+  garbage.insert(garbage.begin() + 9, "Sorry, this line is mine");
+  std::vector<std::string> kept = good;
+  kept.push_back("2026-06-16 24 40 42 41 43 44");
+  const std::string newDay = "2026-06-16 24 40 42 41 43 44";
   struct Case {
     const char* name;
-    const char* text;
+    std::string text;
     std::vector<std::string> want;  // after the next morning
+    bool keptAside;
   } cases[] = {
-      {"cut short", "2026-06-13 21 1 1 1 1 1\n2026-06-14 22 1 1", {"2026-06-16 24 40 42 41 43 44"}},
-      {"not ours", "\x89PNG\r\n", {"2026-06-16 24 40 42 41 43 44"}},
+      {"another system's line ends", JoinLines(good, "\r\n"), kept, false},
+      {"a blank line at the end", JoinLines(good, "\n") + "\n", kept, false},
+      {"two lines swapped", JoinLines(swapped, "\n"), kept, false},
+      {"a line of garbage", JoinLines(garbage, "\n"), kept, true},
+      {"cut short", "2026-06-13 21 1 1 1 1 1\n2026-06-14 22 1 1", {"2026-06-13 21 1 1 1 1 1", newDay}, true},
+      {"not ours", "\x89PNG\r\n", {newDay}, true},
       // Days from a later life (the pet was taken back to an older save) go.
       {"days ahead of the pet",
        "2026-06-14 22 1 1 1 1 1\n2026-06-15 23 2 2 2 2 2\n2026-06-16 24 3 3 3 3 3\n2026-06-17 25 4 4 4 4 4\n",
-       {"2026-06-14 22 1 1 1 1 1", "2026-06-15 23 2 2 2 2 2", "2026-06-16 24 40 42 41 43 44"}},
+       {"2026-06-14 22 1 1 1 1 1", "2026-06-15 23 2 2 2 2 2", newDay},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -164,6 +258,79 @@ TEST(GrowthRecord, ADamagedOrForeignFileStartsAfreshWithoutAWord) {
     EXPECT_EQ(g.pet.StartupState, kStartRunning);
     EXPECT_TRUE(fp.boxes.empty());
     EXPECT_EQ(Lines(dir.path / kGrowthName), c.want);
+    const auto aside = dir.path / kGrowthDamagedName;
+    EXPECT_EQ(std::filesystem::exists(aside), c.keptAside);
+    if (c.keptAside) {
+      EXPECT_EQ(ReadText(aside), c.text);
+    }
+  }
+}
+
+// What already lies under the damaged copy's name, or under the record's.
+TEST(GrowthRecord, AKeptCopyNeverFollowsALinkNorReplacesWhatIsNotOurs) {
+  const std::string damaged = "2026-06-14 22 1 1 1 1 1\nnot a day\n";
+  const std::string newDay = "2026-06-16 24 40 42 41 43 44";
+  enum class There { OlderCopy, Folder, Link, RecordIsALink };
+  struct Case {
+    const char* name;
+    There there;
+    bool written;  // the record holds the new day
+  } cases[] = {
+      {"an older damaged copy gives way to the newer", There::OlderCopy, true},
+      {"a folder under the copy's name", There::Folder, false},
+      {"a link under the copy's name", There::Link, false},
+      {"the record a link to a file elsewhere", There::RecordIsALink, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    WritePet(dir.path, 23, 2026, 6, 15);
+    const auto record = dir.path / kGrowthName, aside = dir.path / kGrowthDamagedName;
+    const auto elsewhere = dir.path / "elsewhere.txt";
+    WriteText(elsewhere, damaged);
+    WriteText(record, damaged);
+    switch (c.there) {
+      case There::OlderCopy:
+        WriteText(aside, "an older copy\n");
+        break;
+      case There::Folder:
+        std::filesystem::create_directory(aside);
+        break;
+      case There::Link:
+        std::filesystem::create_symlink(elsewhere, aside);
+        break;
+      case There::RecordIsALink:
+        std::filesystem::remove(record);
+        std::filesystem::create_symlink(elsewhere, record);
+        break;
+    }
+    FakePlatform fp;
+    fp.defaultDraw = 0;
+    fp.At(2026, 6, 16, 12, 0);
+    Program g(fp, dir.path);
+    g.FirstShow();
+    ASSERT_EQ(g.pet.StartupState, kStartRunning);
+    // Whatever the link points to is never read or written.
+    EXPECT_EQ(ReadText(elsewhere), damaged);
+    EXPECT_FALSE(std::filesystem::is_symlink(record));
+    if (c.written) {
+      EXPECT_EQ(Lines(record).back(), newDay);
+    } else {
+      EXPECT_EQ(ReadText(record), damaged);
+    }
+    switch (c.there) {
+      case There::OlderCopy:
+        EXPECT_EQ(ReadText(aside), damaged);
+        break;
+      case There::Folder:
+        EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::symlink_status(aside)));
+        break;
+      case There::Link:
+      case There::RecordIsALink:
+        EXPECT_TRUE(std::filesystem::is_symlink(aside));
+        EXPECT_EQ(std::filesystem::read_symlink(aside), elsewhere);
+        break;
+    }
   }
 }
 
