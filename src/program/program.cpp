@@ -256,18 +256,6 @@ std::string Shown(const std::filesystem::path& file) {
   return (ec ? file : full).lexically_normal().string();
 }
 
-std::string WhyUnreadable(int error) {
-  switch (error) {
-    case EACCES:
-    case EPERM:
-      return "このユーザーには読みこむ権限がありません";
-    case EIO:
-      return "ディスクから読みこめませんでした";
-    default:
-      return std::strerror(error);
-  }
-}
-
 // A name that cannot be looked at (a folder this user may not search) counts
 // as free: the move to it then fails and says why.
 bool Taken(const std::filesystem::path& at) {
@@ -363,7 +351,8 @@ bool Program::LoadUnreadable(int error) {
   const std::filesystem::path main = SaveDir / kSaveName;
   const std::filesystem::path aside = AsideName(SaveDir, kUnreadableName);
   const std::string asideName = aside.filename().string();
-  std::string text = "セーブファイル「" + Shown(main) + "」を読みこめません。\n（" + WhyUnreadable(error) + "）\n\n";
+  std::string text = "セーブファイル「" + Shown(main) + "」を読みこめません。\n（" +
+                     WhyNotRead({FileStatus::Unreadable, {}, error}) + "）\n\n";
   auto backup = GoodBackup(SaveDir);
   text += backup ? "バックアップ「Mofuppi.sav.bak」から読みこみますか？\n"
                    "（はい：読みこめないファイルは「" +

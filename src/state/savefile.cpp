@@ -147,6 +147,31 @@ FileRead ReadFile(const std::filesystem::path& path, size_t limit) {
   return r;
 }
 
+std::string WhyNotRead(const FileRead& r) {
+  switch (r.Status) {
+    case FileStatus::Read:
+      return {};
+    case FileStatus::Missing:
+      return "ファイルが見つかりません";
+    case FileStatus::NotAFile:
+      // A folder, a FIFO or a device: never opened.
+      return "ふつうのファイルではありません";
+    case FileStatus::Unreadable:
+      break;
+  }
+  switch (r.Error) {
+    case EACCES:
+    case EPERM:
+      return "このユーザーには読みこむ権限がありません";
+    case EIO:
+      return "ディスクから読みこめませんでした";
+    case ELOOP:
+      return "シンボリックリンクが循環しています";
+    default:
+      return std::strerror(r.Error);
+  }
+}
+
 std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path, size_t limit) {
   FileRead r = ReadFile(path, limit);
   if (r.Status != FileStatus::Read) return std::nullopt;

@@ -81,6 +81,8 @@ struct FileRead {
 // so a crash never leaves a half-written save; a target this user may not
 // read is never replaced.
 FileRead ReadFile(const std::filesystem::path& path, size_t limit = kSaveBytes + 1);
+// Why a file was not read, in the words the program's boxes use.
+std::string WhyNotRead(const FileRead& r);
 std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path, size_t limit = kSaveBytes + 1);
 bool WriteAtomically(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
 

@@ -15,7 +15,8 @@ const char kUsage[] = "usage: mofuppi-save FILE\n"
                       "       mofuppi-save --password TEXT\n";
 
 const char kHelp[] = "Prints a モフっぴ save file as text: the user's name and password, the friends\n"
-                     "of the address book, every field of the pet's record and the diary.\n"
+                     "of the address book, every field of the pet's record (the untold trip and\n"
+                     "the unused words too) and the diary.\n"
                      "With --password, prints what a password holds, for every kind it may be.\n"
                      "\n"
                      "  --password TEXT  decode a password instead of a file\n"
@@ -49,12 +50,7 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return 2;
   }
-  auto bytes = ReadBytes(argv[1]);
-  if (!bytes) {
-    std::fprintf(stderr, "mofuppi-save: cannot read %s\n", argv[1]);
-    return 1;
-  }
-  SaveText t = DescribeSave(*bytes);
+  SaveText t = DescribeSaveFile(argv[1]);
   std::fputs(t.Out.c_str(), stdout);
   if (!t.Error.empty()) {
     std::fprintf(stderr, "mofuppi-save: %s %s\n", argv[1], t.Error.c_str());

@@ -31,6 +31,15 @@ std::string SlotText(const FriendPassword& slot) {
   return (name ? TerminalText(*name) : "(not Shift_JIS)") + " (check " + std::to_string(slot[63]) + ")";
 }
 
+// The おかえり result a trip left untold, as the start tells it.
+std::string UntoldTripText(int32_t word) {
+  if (word == 0) return "(none)";
+  const auto untold = UnpackUntoldTrip(word);
+  if (!untold) return "(not a trip's result)";
+  static const char* const kResults[] = {"lost", "won", "equal"};
+  return "(item " + std::to_string(untold->ItemCode) + ", " + kResults[untold->Result] + ")";
+}
+
 }  // namespace
 
 std::string DiaryText(const std::array<uint8_t, kDiaryBytes>& log, int length) {
@@ -51,6 +60,14 @@ std::string DiaryText(const std::array<uint8_t, kDiaryBytes>& log, int length) {
     }
   }
   return s;
+}
+
+SaveText DescribeSaveFile(const std::filesystem::path& path) {
+  const FileRead f = ReadFile(path);
+  if (f.Status == FileStatus::Read) return DescribeSave(f.Bytes);
+  SaveText t;
+  t.Error = "cannot be read (" + WhyNotRead(f) + ")";
+  return t;
 }
 
 SaveText DescribeSave(const std::vector<uint8_t>& bytes) {
@@ -77,6 +94,17 @@ SaveText DescribeSave(const std::vector<uint8_t>& bytes) {
   for (int i = 0; i < 3; ++i) Append(s, "  slot %d    %s\n", i + 1, SlotText(c.Slots[i]).c_str());
   s += "\n[record]\n";
   for (int n = 0; n < kFieldWords; ++n) Append(s, "  %3d %-22s %d\n", n, kWordNames[n], c.Words[n]);
+  const int32_t untold = c.Words[kUntoldTripWord];
+  Append(s, "  %3d %-22s %d %s\n", kUntoldTripWord, "UntoldTrip", untold, UntoldTripText(untold).c_str());
+  // No field uses the words up to the format mark: listed one by one only
+  // when they are not the zero the program writes.
+  bool unusedZero = true;
+  for (int n = kUntoldTripWord + 1; n < 252; ++n) {
+    if (c.Words[n] == 0) continue;
+    unusedZero = false;
+    Append(s, "  %3d %-22s %d\n", n, "(unused)", c.Words[n]);
+  }
+  if (unusedZero) Append(s, "  %d..251 %-17s all 0\n", kUntoldTripWord + 1, "(unused)");
   Append(s, "  252 %-22s %d\n  253 %-22s 0x%08X\n  254 %-22s %d\n  255 %-22s %d\n", "FormatMark", c.Words[252],
          "Checksum", static_cast<uint32_t>(c.Words[253]), "WindowLeft", c.Words[254], "WindowTop", c.Words[255]);
   s += DiaryText(c.Diary, c.Words[85]);

@@ -1,8 +1,15 @@
 #include "tools/savetext.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 #include "core/sjis.h"
 #include "state/diary.h"
@@ -68,6 +75,93 @@ TEST(SaveText, GoodFileListsEverythingAndWrongFilesSayWhy) {
       {"checksum", damaged, "fails the data check (record checksum does not match)"},
   };
   for (const Case& c : cases) EXPECT_EQ(DescribeSave(c.bytes).Error, c.error) << c.what;
+}
+
+std::string WordLine(int n, const char* name, long long value) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "  %3d %-22s %lld", n, name, value);
+  return buf;
+}
+
+TEST(SaveText, EveryWordOfTheRecordIsListed) {
+  Pet p = NamedPet();
+  for (int n = 0; n < kFieldWords; ++n) p.Word(n) = 1000 + n;
+  p.DiaryLength = 0;
+  p.UntoldTrip = PackUntoldTrip(2, 1);
+  auto bytes = EncodeSave(p, {}, {10, -20});
+  std::string out = DescribeSave(bytes).Out;
+  for (int n = 0; n < kFieldWords; ++n) {
+    const long long want = n == 18 ? 0 : n == 85 ? 0 : 1000 + n;  // 18 is always written 0
+    EXPECT_NE(out.find(WordLine(n, kWordNames[n], want) + "\n"), std::string::npos) << kWordNames[n];
+  }
+  EXPECT_NE(out.find(WordLine(114, "UntoldTrip", PackUntoldTrip(2, 1)) + " (item 2, won)\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("  115..251 (unused)          all 0\n"), std::string::npos) << out;
+  EXPECT_NE(out.find(WordLine(252, "FormatMark", 100) + "\n"), std::string::npos);
+  EXPECT_NE(out.find("  253 Checksum               0x"), std::string::npos);
+  EXPECT_NE(out.find(WordLine(254, "WindowLeft", 10) + "\n"), std::string::npos);
+  EXPECT_NE(out.find(WordLine(255, "WindowTop", -20) + "\n"), std::string::npos);
+
+  // Words no field uses, set by hand with the checksum mended: each is shown.
+  auto setWord = [&bytes](int n, int32_t v) {
+    for (int i = 0; i < 4; ++i) bytes[1024 + 4 * n + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+  };
+  setWord(115, -7);
+  setWord(251, INT_MAX);
+  setWord(114, 5);
+  std::array<int32_t, kRecordWords> words{};
+  for (int n = 0; n < kRecordWords; ++n)
+    for (int i = 0; i < 4; ++i)
+      words[n] |= static_cast<int32_t>(static_cast<uint32_t>(bytes[1024 + 4 * n + i]) << (8 * i));
+  setWord(253, static_cast<int32_t>(RecordChecksum(words)));
+  const SaveText t = DescribeSave(bytes);
+  EXPECT_EQ(t.Error, "");
+  EXPECT_NE(t.Out.find(WordLine(114, "UntoldTrip", 5) + " (not a trip's result)\n"), std::string::npos) << t.Out;
+  EXPECT_NE(t.Out.find(WordLine(115, "(unused)", -7) + "\n"), std::string::npos);
+  EXPECT_NE(t.Out.find(WordLine(251, "(unused)", INT_MAX) + "\n"), std::string::npos);
+  EXPECT_EQ(t.Out.find("115..251"), std::string::npos);
+}
+
+// A scratch folder for files the tool cannot read.
+struct Scratch {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("mofu-savetext-" + std::to_string(getpid()));
+  Scratch() {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  ~Scratch() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+TEST(SaveText, AFileThatCannotBeReadSaysWhyAsTheProgramsBoxDoes) {
+  Scratch s;
+  const auto fifo = s.dir / "fifo", folder = s.dir / "folder", loop = s.dir / "loop", shut = s.dir / "shut";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(folder);
+  std::filesystem::create_symlink(s.dir / "loop2", loop);
+  std::filesystem::create_symlink(loop, s.dir / "loop2");
+  std::ofstream(shut) << "x";
+  std::filesystem::permissions(shut, std::filesystem::perms::none);
+  struct Case {
+    std::filesystem::path file;
+    const char* why;
+  } cases[] = {
+      {s.dir / "missing", "ファイルが見つかりません"},
+      {folder, "ふつうのファイルではありません"},
+      {fifo, "ふつうのファイルではありません"},
+      {"/dev/null", "ふつうのファイルではありません"},
+      {loop, "シンボリックリンクが循環しています"},
+      // Root reads any file; the box's reason is the same one either way.
+      {shut, geteuid() == 0 ? nullptr : "このユーザーには読みこむ権限がありません"},
+  };
+  for (const Case& c : cases) {
+    if (!c.why) continue;
+    const SaveText t = DescribeSaveFile(c.file);
+    EXPECT_EQ(t.Error, std::string("cannot be read (") + c.why + ")") << c.file;
+    EXPECT_EQ(t.Out, "") << c.file;
+  }
+  EXPECT_EQ(WhyNotRead({FileStatus::Unreadable, {}, EACCES}), "このユーザーには読みこむ権限がありません");
 }
 
 TEST(SaveText, NamesAreReadAsShiftJisWithEachFriendsCheckValue) {
