@@ -9,6 +9,7 @@
 #include <xcb/xcb.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -339,8 +340,11 @@ std::optional<PetPlace> CallRunningCopy(const QString& runtimeDir, const QByteAr
   s.write(clean.isEmpty() ? QByteArray("call\n") : "call " + clean + "\n");
   if (!s.waitForBytesWritten(1000)) return std::nullopt;
   // Answered once the pet is forward, so that the box shows above him; the
-  // wait outlasts callers that hold his place and say nothing.
-  while (!s.canReadLine() && s.waitForReadyRead(CallListener::kQuietMs + 3000)) {
+  // wait outlasts callers that hold his place and say nothing, and ends
+  // however slowly an answer that is no line comes.
+  const QDeadlineTimer deadline(CallListener::kQuietMs + 3000);
+  while (!s.canReadLine() && s.bytesAvailable() < 256 && !deadline.hasExpired() &&
+         s.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
   }
   const QList<QByteArray> words = s.readLine(256).trimmed().split(' ');
   if (words.value(0) != "ok") return std::nullopt;

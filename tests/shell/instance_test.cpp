@@ -714,6 +714,38 @@ TEST(CallForward, TheCallCarriesTheTokenAndTheAnswerThePetsPlace) {
   }
 }
 
+// A listener whose answer never ends its line, a byte now and then, holds the
+// second start only for the usual wait: its box then shows all the same.
+TEST(CallForward, AnAnswerWithoutEndIsNotWaitedForForever) {
+  QTemporaryDir runtime;
+  const int server = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  const QByteArray name = QFile::encodeName(CallSocketPath(runtime.path()));
+  ASSERT_LT(static_cast<size_t>(name.size()), sizeof addr.sun_path);
+  std::memcpy(addr.sun_path, name.constData(), name.size());
+  ASSERT_EQ(bind(server, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(listen(server, 1), 0);
+  std::atomic<bool> stop = false;
+  std::thread slow([&] {
+    const int c = accept(server, nullptr, nullptr);
+    while (!stop && send(c, "o", 1, MSG_NOSIGNAL) == 1) QThread::msleep(100);
+    close(c);
+  });
+  std::optional<PetPlace> answer = PetPlace{};
+  std::atomic<bool> done = false;
+  std::thread caller([&] {
+    answer = CallRunningCopy(runtime.path());
+    done = true;
+  });
+  EXPECT_TRUE(WaitFor([&] { return done.load(); }));
+  stop = true;
+  caller.join();
+  slow.join();
+  EXPECT_FALSE(answer.has_value());
+  close(server);
+}
+
 // Started again while the pet runs at 3x (his window 312x170 at 1x), the second
 // start learns his size and place.
 TEST(CallForward, TheRunningPetTellsHisSizeAndPlace) {
