@@ -22,6 +22,7 @@ struct Scene {
   std::function<Form*(Game&)> beside = nullptr;
   bool captioned = false;  // the window alone, under its caption
   std::string openMenu{};  // a menu of the window's bar, drawn pulled down
+  std::string tipOn{};     // a component whose tip shows, as when pointed at
 };
 
 // Each gallery_<subsystem>.cpp puts its scenes on a shelf of its own, at

@@ -98,6 +98,15 @@ const SceneShelf kShelf{
                           g.adrbook->FormShow();
                         },
                         book, nullptr, true});
+      // A button's name shows when the pointer rests on it.
+      Scene bookTip{"adrbook-tip", At(12, 5),
+                    [](Game& g) {
+                      AddFriend(g, 0, "はなこ");
+                      g.adrbook->FormShow();
+                    },
+                    book};
+      bookTip.tipOn = "AsobiButton1";
+      s.push_back(bookTip);
       s.push_back(PasswordScene("password-register", TInputPassWord::kRegister, [](Game&) {}));
       s.push_back(PasswordScene("password-outing", TInputPassWord::kShowOuting, OnTrip));
       s.push_back(PasswordScene("password-enter", TInputPassWord::kEnter, [](Game&) {}));

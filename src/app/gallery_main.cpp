@@ -247,6 +247,8 @@ int main(int argc, char** argv) {
       QPixmap shot = w->grab();
       if (!scene.openMenu.empty()) {
         shot = w->GrabWithMenuOpen(scene.openMenu);
+      } else if (!scene.tipOn.empty()) {
+        shot = w->GrabWithTip(scene.tipOn);
       } else if (other) {
         shot = SideBySide(plat, form, *other, scale);
       } else if (scene.captioned) {

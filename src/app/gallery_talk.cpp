@@ -4,6 +4,7 @@
 #include "app/gallery.h"
 #include "core/game.h"
 #include "talk/care.h"
+#include "talk/glance.h"
 #include "talk/meals.h"
 #include "talk/speech.h"
 #include "talk/talk.h"
@@ -20,6 +21,15 @@ const SceneShelf kShelf{
     10, [] {
       std::vector<Scene> s;
       s.push_back(MainScene("main-day", At(12, 5), [](Game& g) { Say(g, "いい天気だね！\nおさんぽに行きたいな。"); }));
+      // Pointed at, his picture tells how he is.
+      Scene tip = MainScene("main-tip", At(12, 5), [](Game& g) {
+        g.pet.Fullness = 2;
+        Redraw(g);
+        ShowGlance(g);
+        Say(g, "おなかすいたなあ。");
+      });
+      tip.tipOn = "Image1";
+      s.push_back(tip);
       s.push_back(MainScene("main-night", At(20, 30), [](Game& g) { Say(g, "夜は星がきれいだね。"); }));
       s.push_back(MainScene("main-rain", At(13, 40), [](Game& g) {
         g.pet.RainToday = 1;

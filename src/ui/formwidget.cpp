@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <QtMath>
@@ -415,6 +416,36 @@ QPixmap FormWidget::GrabWithMenuOpen(const std::string& name) {
   p.setFont(menuBar_->font());
   p.drawText(title, Qt::AlignCenter, menu->title());
   p.drawPixmap(dropAt.topLeft(), drop);
+  return out;
+}
+
+QPixmap FormWidget::GrabWithTip(const std::string& name) {
+  Sync();
+  const QPixmap window = grab();
+  const QWidget* target = ComponentWidget(name);
+  if (!target || target->toolTip().isEmpty()) return window;
+  // Drawn as the desktop draws a tip: its palette and font, a thin frame.
+  QLabel tip;
+  tip.setTextFormat(Qt::PlainText);
+  tip.setText(target->toolTip());
+  tip.setFont(QToolTip::font());
+  tip.setPalette(QToolTip::palette());
+  tip.setAutoFillBackground(true);
+  tip.setFrameStyle(QFrame::Box | QFrame::Plain);
+  tip.setMargin(2 * scale_);
+  tip.ensurePolished();
+  tip.adjustSize();
+  const QPixmap box = tip.grab();
+  // Below and right of the pointer, where the desktop puts it.
+  const QPoint pointer = target->mapTo(this, target->rect().center());
+  const QRect tipAt(pointer + QPoint(2, 16) * scale_, box.size());
+  const QRect all = rect().united(tipAt);
+  QPixmap out(all.size());
+  out.fill(Qt::transparent);
+  QPainter p(&out);
+  p.translate(-all.topLeft());
+  p.drawPixmap(0, 0, window);
+  p.drawPixmap(tipAt.topLeft(), box);
   return out;
 }
 

@@ -43,6 +43,10 @@ class FormWidget : public QWidget {
   // The window as it looks with the menu bar's menu `name` pulled down (the
   // menu may reach past the window's edges); the plain window without it.
   QPixmap GrabWithMenuOpen(const std::string& name);
+  // The window with the tip of component `name` shown, as when the pointer
+  // rests on its middle (the tip may reach past the window's edges); the
+  // plain window when it has none.
+  QPixmap GrabWithTip(const std::string& name);
   // The shown texts that do not fit their component even drawn condensed,
   // each as "name: \"text\" needs W x H px, has W x H px".
   QStringList TextsThatDoNotFit() const;

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include "core/game.h"
 #include "exchange/nameinput.h"
@@ -351,6 +352,29 @@ TEST(Shell, MissingPictureDrawsAFramedBoxInsteadOfNothing) {
   QImage img = pm.toImage();
   EXPECT_NE(img.pixelColor(0, 0).alpha(), 0);  // the frame
   EXPECT_EQ(img.pixelColor(16, 1).alpha() > 0, true);
+}
+
+// The gallery's tip: drawn over the window below and right of the pointed
+// component's middle, as plain text; no tip, the plain window.
+TEST(Shell, ATipIsDrawnBelowThePointedComponentAsPlainText) {
+  Shell s;
+  FormWidget& w = s.Main();
+  const QString hint = "<b>23にちめ</b>";
+  s.game->form1->SetHint("Image1", hint.toStdString());
+  const QImage plain = w.GrabWithTip("Label3").toImage();
+  EXPECT_EQ(plain, w.grab().toImage()) << "Label3 has no tip";
+  const QImage tipped = w.GrabWithTip("Image1").toImage();
+  ASSERT_GE(tipped.width(), plain.width());
+  ASSERT_GE(tipped.height(), plain.height());
+  QRect changed;
+  for (int y = 0; y < tipped.height(); ++y)
+    for (int x = 0; x < tipped.width(); ++x)
+      if (!plain.rect().contains(x, y) || plain.pixel(x, y) != tipped.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+  const QWidget* image = w.ComponentWidget("Image1");
+  const QPoint middle = image->mapTo(&w, image->rect().center());
+  EXPECT_EQ(changed.topLeft(), middle + QPoint(2, 16));
+  // The tags are shown, not taken as markup.
+  EXPECT_GE(changed.width(), QFontMetrics(QToolTip::font()).horizontalAdvance(hint));
 }
 
 TEST(Shell, WithoutATrayTheMainWindowKeepsItsTaskBarButton) {
