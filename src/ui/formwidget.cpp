@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -28,6 +29,12 @@ namespace mofu {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A tip is shown as written: a name in it that looks like markup is escaped,
+// as Qt would otherwise take the whole tip for rich text.
+QString PlainTip(const QString& text) {
+  return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text;
+}
 
 void Done(const ShellHooks* hooks) {
   if (hooks && hooks->afterEvent) hooks->afterEvent();
@@ -304,6 +311,8 @@ void FormWidget::Build() {
       }
       case Kind::Label: {
         auto* l = new ClickLabel(form_, hooks_, name, ParentFor(c));
+        // Names and passwords are shown as they are, never as markup.
+        l->setTextFormat(Qt::PlainText);
         it.widget = l;
         break;
       }
@@ -423,11 +432,12 @@ QPixmap FormWidget::GrabWithTip(const std::string& name) {
   Sync();
   const QPixmap window = grab();
   const QWidget* target = ComponentWidget(name);
-  if (!target || target->toolTip().isEmpty()) return window;
+  const QString text = target ? Q(form_.C(name).Hint) : QString();
+  if (text.isEmpty()) return window;
   // Drawn as the desktop draws a tip: its palette and font, a thin frame.
   QLabel tip;
   tip.setTextFormat(Qt::PlainText);
-  tip.setText(target->toolTip());
+  tip.setText(text);
   tip.setFont(QToolTip::font());
   tip.setPalette(QToolTip::palette());
   tip.setAutoFillBackground(true);
@@ -472,7 +482,7 @@ void FormWidget::SyncItem(size_t i) {
   }
   QWidget* w = it.widget;
   if (!w) return;
-  w->setToolTip(Q(c.Hint));
+  w->setToolTip(PlainTip(Q(c.Hint)));
   w->setEnabled(c.Enabled);
   switch (c.kind) {
     case Kind::Label: {

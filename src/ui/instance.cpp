@@ -409,6 +409,7 @@ class StartBox : public QMessageBox {
  public:
   StartBox(Icon icon, const QString& text, const PetPlace& pet)
       : QMessageBox(icon, "モフっぴ", text, QMessageBox::Ok), over_(pet.Frame) {
+    setTextFormat(Qt::PlainText);  // a file's name is shown as it is
     if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(AppIcon());
     setWindowIcon(QApplication::windowIcon());
     setWindowFlag(Qt::WindowStaysOnTopHint, true);

@@ -190,6 +190,8 @@ MsgResult QtPlatform::MessageBox(const std::string& text, const std::string& cap
   FormWidget* main = MainWidget();
   QMessageBox box(UsersWindow());
   box.setWindowTitle(Q(caption));
+  // Names and file names are shown as they are, never as markup.
+  box.setTextFormat(Qt::PlainText);
   box.setText(Q(text));
   QFont f = PetFont(12 * scale_);
   box.setFont(f);

@@ -17,6 +17,7 @@
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
 
@@ -375,6 +376,45 @@ TEST(Shell, ATipIsDrawnBelowThePointedComponentAsPlainText) {
   EXPECT_EQ(changed.topLeft(), middle + QPoint(2, 16));
   // The tags are shown, not taken as markup.
   EXPECT_GE(changed.width(), QFontMetrics(QToolTip::font()).horizontalAdvance(hint));
+}
+
+// The letters a user sees of a text shown in this format, as Qt reads it.
+QString AsShown(const QString& shown, Qt::TextFormat format) {
+  if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(shown))) return shown;
+  QTextDocument doc;
+  doc.setHtml(shown);
+  return doc.toPlainText();
+}
+
+// A name or a file's name that looks like markup is shown letter for letter,
+// in a label, a tip and a message box.
+TEST(Shell, TextsThatLookLikeMarkupAreShownAsWritten) {
+  Shell s;
+  for (const QString text : {"<b>はなこ</b>があそびにきているよ", "「/home/<i>taro</i>/Mofuppi.sav」", "a &amp; b"}) {
+    SCOPED_TRACE(text.toStdString());
+    s.game->form1->SetCaption("Label3", text.toStdString());
+    s.game->form1->SetHint("Image1", text.toStdString());
+    s.plat.SyncAll();
+    const auto* label = qobject_cast<QLabel*>(s.Main().ComponentWidget("Label3"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(AsShown(label->text(), label->textFormat()).toStdString(), text.toStdString());
+    // Qt's tip label reads its text as AutoText.
+    EXPECT_EQ(AsShown(s.Main().ComponentWidget("Image1")->toolTip(), Qt::AutoText).toStdString(), text.toStdString());
+    QString inBox;
+    auto* t = new QTimer;
+    t->setInterval(10);
+    QObject::connect(t, &QTimer::timeout, [t, &inBox] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        t->stop();
+        t->deleteLater();
+        if (const auto* l = box->findChild<QLabel*>("qt_msgbox_label")) inBox = AsShown(l->text(), l->textFormat());
+        box->buttons().first()->click();
+      }
+    });
+    t->start();
+    s.plat.MessageBox(text.toStdString(), "モフっぴ", MsgIcon::Information, MsgButtons::Ok);
+    EXPECT_EQ(inBox.toStdString(), text.toStdString());
+  }
 }
 
 TEST(Shell, WithoutATrayTheMainWindowKeepsItsTaskBarButton) {
