@@ -28,8 +28,9 @@ bool Lower(int32_t& v, int floor) {
 class Replay {
  public:
   // Starts at `from`, the last minute already lived.
-  Replay(Game& g, const CalendarStamp& from)
-      : g_(g),
+  Replay(Game& g, const CalendarStamp& from, bool atStart)
+      : atStart_(atStart),
+        g_(g),
         p_(g.pet),
         f_(*g.form1),
         year_(from.Year),
@@ -241,12 +242,14 @@ class Replay {
     if (!next_) {
       // A pet at a friend's computer keeps no schedule at home.
       if (p_.FriendTrip <= 0) Schedule();
-    } else if (!wokeWithNext_ && At(p_.WakeHour, p_.WakeMinute)) {
+    } else if (!(atStart_ && wokeWithNext_) && At(p_.WakeHour, p_.WakeMinute)) {
+      // Waking from a machine sleep, every such morning begins as the running
+      // tick begins it. At a start only the first does, with no outing that
+      // day; a prank day keeps its times: he stays in at ten, and its end
+      // gives up the prank and this つぎへ, as the running tick does.
       LendClock();
       NewDay(g_);
-      // No outing that day. A prank day keeps its times: he stays in at ten,
-      // and its end gives up the prank and this つぎへ, as the running tick does.
-      if (p_.PrankDay == 0) p_.OutHour = p_.BackHour = -1;
+      if (atStart_ && p_.PrankDay == 0) p_.OutHour = p_.BackHour = -1;
       simDays_ = -1;
       wokeWithNext_ = true;
     }
@@ -260,6 +263,7 @@ class Replay {
     }
   }
 
+  const bool atStart_;  // the replay of a start, not of a machine sleep
   Game& g_;
   Pet& p_;
   Form& f_;
@@ -377,7 +381,7 @@ void CatchUp(Game& g, ReplayWalk walk) {
     // The window starts with every button; on the journey he had none, so
     // that a journey ending in the replay leaves the bar as it would have.
     if (p.Journey != 0) ShowBarForWhereHeIs(g);
-    Replay replay(g, CalendarStamp{p.SaveYear, p.SaveMonth, p.SaveDay, p.SaveWeekday, p.SaveHour, p.SaveMinute});
+    Replay replay(g, CalendarStamp{p.SaveYear, p.SaveMonth, p.SaveDay, p.SaveWeekday, p.SaveHour, p.SaveMinute}, true);
     g.CatchingUp = true;
     replay.Run(now - saved, walk);
     g.CatchingUp = false;
@@ -411,7 +415,7 @@ ClockStep CatchUpSkippedMinutes(Game& g, long long now, int* lastLeft) {
   // The battle counts its own lines; the minutes it slept through are gone.
   if (p.Paused != 0) return ClockStep::Live;
   const int hour = p.Hour, minute = p.Minute, second = p.Second;
-  Replay replay(g, StampOf(from));
+  Replay replay(g, StampOf(from), false);
   g.CatchingUp = true;
   replay.Run(now - from - 1, ReplayWalk::SkipQuietMinutes);
   g.CatchingUp = false;

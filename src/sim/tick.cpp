@@ -155,10 +155,12 @@ bool DailySchedule(Game& g, bool timed) {
     return false;
   }
   if (due(p.WakeHour, p.WakeMinute)) {
-    if (p.Whereabouts == kAsleep)
+    if (p.Whereabouts == kAsleep) {
       WakeUp(g);
-    else if (NextShowing(g))
+    } else if (NextShowing(g) && p.MorningWithNextAt != p.LivedUntil) {
+      p.MorningWithNextAt = p.LivedUntil;
       NewDay(g);
+    }
   }
   if (NextShowing(g)) return false;
   if (due(21, p.NightBackMinute) && p.Whereabouts == kWalk) NightReturn(g);

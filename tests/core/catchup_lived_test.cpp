@@ -270,5 +270,43 @@ TEST(CatchUpLived, APrankUnderWayEndsAsLivedThoughTheMachineSleptThroughEightPm)
   }
 }
 
+// A machine asleep for days while つぎへ still shows (he came home from the
+// journey and nobody pressed it) begins every morning as the running tick
+// does: the day count goes on, and each day keeps its outing for after つぎへ.
+TEST(CatchUpLived, MorningsSleptThroughWithNextShowingBeginAsLived) {
+  struct Case {
+    const char* name;
+    int wakeDay;
+  } cases[] = {
+      {"one morning", 17},
+      {"two mornings", 18},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const time_t saved = JuneAt(16, 5, 0), end = JuneAt(c.wakeDay, 12, 0);
+    SavePet(dir.path, saved, [](Pet& p) {
+      HomeFromTheJourneyToAPrankDay(p);
+      p.DayCount = 3;  // no prank day in sight
+    });
+    Life lived(dir.path, saved), slept(dir.path, saved);
+    lived.LiveUntil(end);
+    slept.LiveUntil(JuneAt(16, 9, 0));
+    ASSERT_TRUE(NextShowing(slept.g));
+    slept.SleepUntil(end);
+    // The buttons are left out: minute by minute the lesson button of the
+    // hour shows at six and at six in the evening, beside つぎへ, on its own.
+    const Seen a = Look(lived.g), b = Look(slept.g);
+    EXPECT_EQ(b.dayCount, a.dayCount);
+    EXPECT_EQ(b.out, a.out);
+    EXPECT_EQ(b.back, a.back);
+    EXPECT_EQ(b.bed, a.bed);
+    EXPECT_EQ(b.whereabouts, a.whereabouts);
+    EXPECT_EQ(b.speech, a.speech);
+    EXPECT_TRUE(NextShowing(lived.g) && NextShowing(slept.g));
+    slept.GoOnAndClose();
+  }
+}
+
 }  // namespace
 }  // namespace mofu

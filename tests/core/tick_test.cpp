@@ -264,5 +264,26 @@ TEST_F(TickTest, AHungryOrTiredPetAtHomeLooksTiredForOneDrawing) {
   }
 }
 
+// A morning that finds つぎへ showing begins the day once, on the first tick
+// of its minute, even when the new day draws the same wake-up minute again.
+TEST_F(TickTest, AMorningWithNextShowingBeginsOneDayWhateverTheTicksOfItsMinute) {
+  for (int ticks : {1, 2, 120}) {
+    SCOPED_TRACE(ticks);
+    p.DayCount = 3;
+    p.Whereabouts = kHome;
+    p.WakeHour = 7, p.WakeMinute = 25;
+    ShowNext(g);
+    fp.defaultDraw = 0;  // the new day wakes him at 7:25 again
+    for (int t = 0; t < ticks; ++t) TickAt(7, 25, t / 2);
+    EXPECT_EQ(p.DayCount, 4);
+    EXPECT_EQ(p.WakeHour * 60 + p.WakeMinute, 7 * 60 + 25);
+    TickAt(7, 26);
+    EXPECT_EQ(p.DayCount, 4);
+    // The next row is another run of the program.
+    HideNext(g);
+    p.LivedUntil = p.MorningWithNextAt = -1;
+  }
+}
+
 }  // namespace
 }  // namespace mofu
