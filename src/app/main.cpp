@@ -84,13 +84,13 @@ int main(int argc, char** argv) {
   }
 
   // Files are looked up in the pet's folder first, as in the working directory.
-  QDir::setCurrent(petDir);
+  const QString saveDir = mofu::EnterPetFolder(petDir);
   mofu::RenameOldAutostartEntry(QCoreApplication::applicationFilePath());
   mofu::QtPlatform platform(mofu::ChosenDisplaySize());
   // Pictures drawn once are read back at the next start.
   if (const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation); !cache.isEmpty())
     mofu::Pictures().KeepDrawingsIn(cache + "/pictures");
-  mofu::Program game(platform, QDir::currentPath().toStdString());
+  mofu::Program game(platform, saveDir.toStdString());
   fonts.Wait();
   platform.Attach(game.Forms());
   // Started again, the user wants his pet: it comes forward as よぶ brings it.

@@ -45,6 +45,8 @@ QString PetFolder() {
   return ChoosePetFolder(QDir::currentPath(), QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 }
 
+QString EnterPetFolder(const QString& petDir) { return QDir::setCurrent(petDir) ? QDir::currentPath() : petDir; }
+
 namespace {
 QString AutostartFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/autostart/";

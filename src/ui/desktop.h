@@ -15,6 +15,11 @@ namespace mofu {
 QString ChoosePetFolder(const QString& workingDir, const QString& dataHome);
 // The same, for this user and this working directory.
 QString PetFolder();
+// Makes the pet's folder the working directory, where his files are looked
+// up by name. Gives the folder his save is read from: that one also when it
+// cannot be entered, so that the start says why his save cannot be read
+// rather than beginning a new pet in the old working directory.
+QString EnterPetFolder(const QString& petDir);
 
 // The XDG autostart entry: its presence is the setting.
 QString AutostartEntryPath();

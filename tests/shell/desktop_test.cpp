@@ -1,7 +1,11 @@
 // The pet's folder and the autostart entry, on real files in scratch folders.
 #include "ui/desktop.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -80,6 +84,38 @@ TEST(PetFolder, AFolderHoldingAPetKeepsItElseTheDataFolder) {
       EXPECT_EQ(got, QDir::cleanPath(dataHome + "/mofuppi")) << c.what;
       EXPECT_TRUE(QFileInfo(got).isDir()) << c.what;
     }
+  }
+}
+
+// A pet folder its user may not enter still holds his pet: the save is looked
+// for there, so that the start tells why it cannot be read, never in the old
+// working directory, where a new pet would begin.
+TEST(PetFolder, OneItsUserMayNotEnterIsStillWhereTheSaveIsReadFrom) {
+  struct Case {
+    const char* what;
+    bool enterable;
+  } cases[] = {{"a folder he may enter", true}, {"a folder he may not enter", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir work, pet;
+    // As root, nobody may not enter root's folder; as anyone else, the owner
+    // may not enter one without search rights.
+    chmod(QFile::encodeName(work.path()).constData(), 0777);
+    chmod(QFile::encodeName(pet.path()).constData(), c.enterable ? 0777 : geteuid() == 0 ? 0700 : 0600);
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+      if (!QDir::setCurrent(work.path())) _exit(4);
+      const QString from = EnterPetFolder(pet.path());
+      const QString wantHere = c.enterable ? pet.path() : work.path();
+      _exit(from == pet.path() && QDir::currentPath() == wantHere ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    chmod(QFile::encodeName(pet.path()).constData(), 0700);
   }
 }
 
