@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# The real program beside a terminal that has the keyboard, under openbox, with
+# a notification daemon (dunst) on a session bus of its own. What the pet does
+# on his own — a friend's visit, the battle's first line — must leave the
+# keyboard in the terminal, show above his window and reach the daemon as a
+# note; a click on the note brings him forward.
+# Usage: xvfb-run -a tests/soak/keyboard_and_notes.sh BUILD_DIR
+# Needs openbox, xterm, xdotool, dunst, dbus-run-session, faketime, python3.
+set -uo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+build="$(cd "${1:-build}" && pwd)"
+[ -n "${DISPLAY:-}" ] || { echo "run under xvfb-run -a"; exit 2; }
+for tool in openbox xterm xdotool xprop dunst dbus-monitor dbus-run-session python3; do
+  command -v "$tool" >/dev/null || { echo "skipped: needs $tool"; exit 0; }
+done
+faketime=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+[ -e "$faketime" ] || { echo "skipped: needs faketime"; exit 0; }
+# A session bus of our own, so the daemon is ours alone.
+if [ -z "${MOFU_OWN_BUS:-}" ]; then exec env MOFU_OWN_BUS=1 dbus-run-session -- "$0" "$@"; fi
+
+fixture="$here/../../bench/fixtures/home.sav"  # saved 2026-12-12 12:00; キュンちゃん comes at 13:20
+top="$(mktemp -d)"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$top"
+}
+trap cleanup EXIT
+mkdir -m700 "$top/xdg" "$top/home"
+export HOME="$top/home" XDG_RUNTIME_DIR="$top/xdg" XDG_CONFIG_HOME="$top/home/.config"
+export XDG_DATA_HOME="$top/home/.local/share" XDG_CACHE_HOME="$top/home/.cache"
+unset QT_QPA_PLATFORM
+
+openbox >/dev/null 2>&1 & pids+=($!)
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.1; done
+mkdir -p "$XDG_CONFIG_HOME/dunst"
+# A click on a note does its default action, as many desktops do.
+printf '[global]\n  mouse_left_click = do_action, close_current\n  geometry = "300x5-10+10"\n' \
+  >"$XDG_CONFIG_HOME/dunst/dunstrc"
+dunst >/dev/null 2>&1 & pids+=($!)
+# What the daemon is sent.
+dbus-monitor "interface='org.freedesktop.Notifications',member='Notify'" >"$top/sent" 2>/dev/null & pids+=($!)
+xterm -T terminal -geometry 80x24+600+400 & pids+=($!)
+terminal=""
+for _ in $(seq 100); do
+  terminal=$(xdotool search --name '^terminal$' 2>/dev/null | head -1)
+  [ -n "$terminal" ] && break
+  sleep 0.1
+done
+[ -n "$terminal" ] || { echo "no terminal window"; exit 1; }
+sleep 0.5
+
+# Writes the fixture with words changed: NAME=VALUE... (names as mofuppi-save lists them).
+prepare() {
+  local out="$1"; shift
+  python3 - "$build/mofuppi-save" "$fixture" "$out" "$@" <<'PY'
+import struct, subprocess, sys
+tool, src, out, *changes = sys.argv[1:]
+index = {}
+for line in subprocess.run([tool, src], capture_output=True, text=True).stdout.splitlines():
+    parts = line.split()
+    if len(parts) == 3 and parts[0].isdigit():
+        index[parts[1]] = int(parts[0])
+b = bytearray(open(src, 'rb').read())
+for c in changes:
+    name, value = c.split('=')
+    struct.pack_into('<i', b, 1024 + 4 * index[name], int(value))
+s = sum(struct.unpack_from('<I', b, 1024 + 4 * i)[0] for i in range(252)) & 0xFFFFFFFF
+struct.pack_into('<I', b, 1024 + 4 * 253, s ^ 0x6B2D91C4)
+open(out, 'wb').write(b)
+PY
+}
+
+# The bodies of the notes the daemon was sent since `since` of them, one a line.
+since=0
+notes() {
+  python3 - "$top/sent" "$since" <<'PY'
+import re, sys
+text = open(sys.argv[1], encoding="utf-8", errors="replace").read()
+calls = text.split("member=Notify")[1:]
+for call in calls[int(sys.argv[2]):]:
+    strings = re.findall(r'string "((?:[^"\\]|\\.)*)"', call, re.S)
+    if len(strings) >= 4:
+        print(strings[3].replace("\n", "\\n"))
+PY
+}
+
+# The pet's shown window with the caption $1 (xdotool's patterns miss some of them).
+shown_window() {
+  local w
+  for w in $(xdotool search --pid "$pet" --onlyvisible --name . 2>/dev/null); do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && { echo "$w"; return; }
+  done
+}
+
+failed=0
+pet=""
+start_pet() {  # save, fake start time, [minimise]
+  local work="$top/pet-$RANDOM"
+  mkdir -p "$work"
+  cp "$1" "$work/Mofuppi.sav"
+  (cd "$work" && LD_PRELOAD="$faketime" FAKETIME="@$2" exec "$build/mofuppi") >"$top/out" 2>&1 &
+  pet=$!
+  pids+=("$pet")
+  main=""
+  for _ in $(seq 100); do
+    main=$(shown_window モフっぴ)
+    [ -n "$main" ] && break
+    sleep 0.1
+  done
+  [ -n "$main" ] || { echo "  his window did not show"; failed=1; return 1; }
+  sleep 1
+  [ "${3:-}" = minimise ] && xdotool windowminimize --sync "$main"
+  # The user goes back to his terminal.
+  xdotool windowactivate --sync "$terminal"
+  since=$(grep -c "member=Notify" "$top/sent")
+  return 0
+}
+stop_pet() { kill "$pet" 2>/dev/null; wait "$pet" 2>/dev/null; }
+
+check() {  # case name, note text, seconds
+  # The keyboard is watched all the while: a window that takes it and closes
+  # again gives it back before the end.
+  local name="$1" got="no" keyboard="yes" seen=0 i
+  for i in $(seq $(($3 * 5))); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$terminal" ] || keyboard="no"
+    [ "$got" = yes ] && [ "$i" -gt "$seen" ] && break
+    if [ "$got" = no ] && notes | grep -qF -- "$2"; then got="yes" seen=$((i + 5)); fi
+    sleep 0.2
+  done
+  printf '%-34s note %-3s  keyboard stays in the terminal %s\n' "$name" "$got" "$keyboard"
+  # MOFU_SHOTS=DIR keeps a picture of the screen at each check.
+  [ -n "${MOFU_SHOTS:-}" ] && import -window root "$MOFU_SHOTS/${name// /_}.png"
+  [ "$got" = yes ] && [ "$keyboard" = yes ] || { failed=1; notes | sed 's/^/    note: /'; }
+}
+
+# Where in openbox's stacking (bottom 0) a client window is.
+stack_place() {
+  xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | tr ' ' '\n' | grep -n "^$(printf '0x%x' "$1")$" | cut -d: -f1
+}
+
+# 1. A friend's visit at its time, his window on the screen.
+prepare "$top/visit.sav"
+start_pet "$top/visit.sav" "2026-12-12 13:19:52" && {
+  check "a friend's visit" "キュンちゃんがあそびにきたよ！" 30
+  friend=$(shown_window ともだち)
+  if [ -z "$friend" ] || [ "$(stack_place "$friend")" -le "$(stack_place "$main")" ]; then
+    echo "    the friend's window ($friend) is not shown above his ($main):"
+    xprop -root _NET_CLIENT_LIST_STACKING
+    failed=1
+  fi
+  # A click on the note through the daemon calls him: his window has the keyboard.
+  dunstwin=$(xdotool search --class Dunst 2>/dev/null | head -1)
+  if [ -n "$dunstwin" ]; then
+    xdotool mousemove --window "$dunstwin" 20 10 click 1
+    for _ in $(seq 25); do [ "$(xdotool getactivewindow)" = "$main" ] && break; sleep 0.2; done
+    came=no; [ "$(xdotool getactivewindow)" = "$main" ] && came=yes
+    printf '%-34s he comes forward %s\n' "a click on the note" "$came"
+    [ "$came" = yes ] || failed=1
+  else
+    echo "a click on the note                no note window to click"; failed=1
+  fi
+  stop_pet
+}
+
+# 2. The battle's first line: on the journey, the castle reached at 13:20
+# (he holds the medal, so it is the later battle).
+prepare "$top/battle.sav" Journey=2 JourneyStage=5 StageHour=13 StageMinute=20 Whereabouts=1 Items=138 \
+  VisitHour=-1 Kashikosa=90 Power=90 Stamina=90
+start_pet "$top/battle.sav" "2026-12-12 13:19:52" && {
+  check "the battle's first line" "パラゴンはいないけど…" 30
+  stop_pet
+}
+
+[ $failed -eq 0 ] && echo "keyboard and notes: all as they should be" || echo "keyboard and notes: FAILED"
+exit $failed
