@@ -5,9 +5,9 @@ namespace mofu {
 
 struct Pet;
 
-// The most days a pet can have lived: the main window has room for four
-// digits, more than twenty-seven years. The new day stops counting there.
-constexpr int kLongestLife = 9999;
+// The most days a pet can have lived: five digits, more than two hundred and
+// seventy years, which no pet reaches. The new day stops counting there.
+constexpr int kLongestLife = 99999;
 // The most card matches a life can hold, a hundred a day.
 constexpr int kMostMatches = 100 * kLongestLife;
 

@@ -228,6 +228,9 @@ QFont FormWidget::FittedFont(const Component& c, const QWidget* w) const {
     f.setStretch(stretch);
     if (TextSize(f, text).width() <= room) return f;
   }
+  // Still too wide (a day count of five digits): a little smaller as well.
+  const int smallest = f.pixelSize() * kSmallestSize / 100;
+  while (f.pixelSize() > smallest && TextSize(f, text).width() > room) f.setPixelSize(f.pixelSize() - 1);
   return f;
 }
 

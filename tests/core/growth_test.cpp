@@ -119,7 +119,7 @@ TEST(GrowthRecord, EveryLineThatIsADayIsRead) {
       {"no such month", "2026-13-15 23 40 42 41 43 44\n", {}, true},
       {"a value past 100", "2026-06-15 23 40 420 41 43 44\n", {}, true},
       {"past any day count", "2026-06-15 99999999999999 40 42 41 43 44\n", {}, true},
-      {"past a pet's life", "2026-06-15 10000 40 42 41 43 44\n", {}, true},
+      {"past a pet's life", "2026-06-15 100000 40 42 41 43 44\n", {}, true},
       {"a day twice: the later line counts", "2026-06-15 24 40 42 41 43 44\n2026-06-16 24 1 1 1 1 1\n", {24}, true},
   };
   for (const Case& c : cases) {

@@ -114,6 +114,10 @@ TEST_F(NewDayTest, TenthDaysAreDryAndEleventhDaysArePrankDays) {
       {9, 0, 0, 10, 11, 3},   // day 10: always dry tomorrow
       {10, 1, 1, 10, 20, 3},  // day 11
       {21, 1, 1, 10, 20, 1},  // day 22 with visitor 2 due: 1 comes instead
+      // Past twenty-seven years the days go on as before.
+      {9998, 1, 1, 10, 20, 3},   // day 9999
+      {9999, 0, 0, 10, 11, 3},   // day 10000
+      {10001, 1, 0, 10, 11, 3},  // day 10002
   };
   for (const Case& c : cases) {
     p.DayCount = c.dayCountBefore;
@@ -121,6 +125,7 @@ TEST_F(NewDayTest, TenthDaysAreDryAndEleventhDaysArePrankDays) {
     p.VisitorIndex = c.visitor == 1 ? 2 : 1;  // rotation: 3 at index 1, 2 at index 2
     // Monday; the weather's rain draw (the 14th) is 4: rain unless it is day 10.
     On(2026, 6, 15, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4});
+    EXPECT_EQ(p.DayCount, c.dayCountBefore + 1);
     EXPECT_EQ(p.RainTomorrow, c.rainTomorrow) << "day " << p.DayCount;
     EXPECT_EQ(p.PrankDay, c.prankDay) << "day " << p.DayCount;
     EXPECT_EQ(p.OutHour, c.outHour) << "day " << p.DayCount;

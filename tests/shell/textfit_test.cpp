@@ -28,7 +28,8 @@ TEST(TextFit, LongLinesAreCondensedToFitAndHopelessOnesReported) {
       {"Label3", "　　　　　　―――  うんどうちゅう　―――", false, true},
       {"AllDay", "999", false, true},
       {"AllDay", "3675", true, true},
-      {"AllDay", "9999", true, true},  // the longest life
+      {"AllDay", "9999", true, true},
+      {"AllDay", "99999", true, true},  // the longest life
       {"Label4", "23", false, true},
       {"Label3", "あああああああああああああああああああああああああああああああああああああああ", true, false},
       {"Label3", "一\n二\n三\n四\n五", false, false},
