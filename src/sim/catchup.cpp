@@ -244,12 +244,15 @@ class Replay {
       if (p_.FriendTrip <= 0) Schedule();
     } else if (!(atStart_ && wokeWithNext_) && At(p_.WakeHour, p_.WakeMinute)) {
       // Waking from a machine sleep, every such morning begins as the running
-      // tick begins it. At a start only the first does, with no outing that
-      // day; a prank day keeps its times: he stays in at ten, and its end
-      // gives up the prank and this つぎへ, as the running tick does.
+      // tick begins it, keeping its outing for after つぎへ. At a start only
+      // the first does, with no outing that day, so no prank either: nothing
+      // would end its first phase.
       LendClock();
       NewDay(g_);
-      if (atStart_ && p_.PrankDay == 0) p_.OutHour = p_.BackHour = -1;
+      if (atStart_) {
+        p_.OutHour = p_.BackHour = -1;
+        p_.PrankDay = 0;
+      }
       simDays_ = -1;
       wokeWithNext_ = true;
     }

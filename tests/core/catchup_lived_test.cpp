@@ -1,12 +1,12 @@
 // Time lived at once (a start after a pause, a machine waking from sleep)
 // ends where the same time lived minute by minute ends: the user sees the
-// same pet, the same buttons and the same line, and can go on and close.
+// same pet, the same buttons and the same line, and can go on and close. A
+// start that finds つぎへ showing waits for it instead.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ctime>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -122,9 +122,9 @@ struct Life {
 };
 
 // Home from a journey that failed at dawn, つぎへ still showing: the day he
-// wakes to at 7:25 is the prank day (the eleventh), but with つぎへ showing at
-// ten he stays in, and at eight in the evening the prank is given up, つぎへ
-// with it, and his buttons come back. It rains, so no friend comes.
+// wakes to at 7:25 is the prank day (the eleventh). Lived, with つぎへ showing
+// at ten he stays in, and at eight in the evening the prank is given up,
+// つぎへ with it, and his buttons come back. It rains, so no friend comes.
 void HomeFromTheJourneyToAPrankDay(Pet& p) {
   p.Journey = 2, p.Whereabouts = kOuting;
   p.JourneyStage = 1, p.StageHour = 6, p.StageMinute = 40;
@@ -140,23 +140,16 @@ void HomeFromTheJourneyToAPrankDay(Pet& p) {
   p.WeatherHour = 4, p.WeatherMinute = 10;
 }
 
-TEST(CatchUpLived, APrankDayWokenToWithNextShowingEndsAsLivedAcrossARestartOrASleep) {
+TEST(CatchUpLived, APrankDayWokenToWithNextShowingEndsAsLivedAcrossASleep) {
   struct Case {
     const char* name;
-    bool restart;           // else the program runs and the machine sleeps
     int sleepHour;          // when the machine went to sleep (16 June)
     int day, hour, minute;  // the end (June 2026)
     bool speech;            // the line is the lived one (no greeting, no idle talk yet)
   } cases[] = {
-      {"restart before ten", true, 0, 16, 9, 0, true},
-      {"restart in the afternoon", true, 0, 16, 15, 0, true},
-      {"restart just after eight in the evening", true, 0, 16, 20, 5, false},
-      {"restart in the evening", true, 0, 16, 22, 0, false},
-      {"restart in the night", true, 0, 17, 3, 0, false},
-      {"restart the next morning", true, 0, 17, 9, 0, false},
-      {"sleep through eight in the evening", false, 19, 16, 20, 5, true},
-      {"sleep into the night", false, 19, 17, 3, 0, false},
-      {"sleep into the next morning", false, 19, 17, 9, 0, false},
+      {"sleep through eight in the evening", 19, 16, 20, 5, true},
+      {"sleep into the night", 19, 17, 3, 0, false},
+      {"sleep into the next morning", 19, 17, 9, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -168,19 +161,39 @@ TEST(CatchUpLived, APrankDayWokenToWithNextShowingEndsAsLivedAcrossARestartOrASl
     lived.LiveUntil(end);
     ASSERT_EQ(lived.g.pet.Journey, 0);
 
-    Life* other;
-    std::unique_ptr<Life> restarted, slept;
-    if (c.restart) {
-      restarted = std::make_unique<Life>(dir.path, end);
-      other = restarted.get();
-    } else {
-      slept = std::make_unique<Life>(dir.path, saved);
-      slept->LiveUntil(JuneAt(16, c.sleepHour, 50));
-      slept->SleepUntil(end);
-      other = slept.get();
-    }
-    ExpectSame(Look(lived.g), Look(other->g), c.speech);
-    other->GoOnAndClose();
+    Life slept(dir.path, saved);
+    slept.LiveUntil(JuneAt(16, c.sleepHour, 50));
+    slept.SleepUntil(end);
+    ExpectSame(Look(lived.g), Look(slept.g), c.speech);
+    slept.GoOnAndClose();
+  }
+}
+
+// Started later, the replay waits for つぎへ: the morning it finds with つぎへ
+// showing begins a day with no outing, so no prank, and nothing more happens
+// until the user has read on; then he goes on and can close.
+TEST(CatchUpLived, APrankMorningFoundAtAStartWithNextShowingHasNoOutingAndNoPrank) {
+  const struct {
+    const char* name;
+    int day, hour, minute;  // the start (June 2026)
+  } cases[] = {
+      {"before ten", 16, 9, 0},
+      {"just after eight in the evening", 16, 20, 5},
+      {"the next morning", 17, 9, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    SavePet(dir.path, JuneAt(16, 5, 0), HomeFromTheJourneyToAPrankDay);
+    Life started(dir.path, JuneAt(c.day, c.hour, c.minute));
+    const Pet& p = started.g.pet;
+    EXPECT_TRUE(NextShowing(started.g));
+    EXPECT_EQ(p.Whereabouts, kHome);
+    EXPECT_EQ(p.DayCount, 11);
+    EXPECT_EQ(p.PrankDay, 0);
+    EXPECT_EQ(p.OutHour, -1);
+    EXPECT_EQ(p.BackHour, -1);
+    started.GoOnAndClose();
   }
 }
 
