@@ -35,8 +35,9 @@ void DesktopNotes::Send(const QString& text) {
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!listening_) {
     listening_ = true;
-    bus.connect(QString(), kPath, kInterface, "ActionInvoked", this, SLOT(ActionInvoked(uint, QString)));
-    bus.connect(QString(), kPath, kInterface, "NotificationClosed", this, SLOT(NotificationClosed(uint, uint)));
+    // From the service only: any program on the bus may send these.
+    bus.connect(kService, kPath, kInterface, "ActionInvoked", this, SLOT(ActionInvoked(uint, QString)));
+    bus.connect(kService, kPath, kInterface, "NotificationClosed", this, SLOT(NotificationClosed(uint, uint)));
   }
   if (markup_.has_value()) return Post(text);
   // Once, before the first note: whether `<` and `&` in a name must be

@@ -156,6 +156,26 @@ TEST(DesktopNotes, AClickOnTheNoteCallsHimAndOnAnotherProgramsDoesNot) {
   EXPECT_TRUE(main.isVisible());
 }
 
+TEST(DesktopNotes, AnotherProgramSayingHisNoteWasClickedDoesNotCallHim) {
+  NotificationService service({"body", "actions"});
+  ASSERT_TRUE(service.registered);
+  Desk d;
+  d.game->pet.InTray = 1;
+  d.plat.MinimizeToTray(true);
+  d.Say("キュンちゃんがあそびにきたよ！");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return service.received.size() == size_t{1}; }));
+  d.Settle();
+
+  // Any program on the bus may send the signal; only the service's counts.
+  QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "another-program");
+  QDBusMessage s = QDBusMessage::createSignal(kPath, kInterface, "ActionInvoked");
+  s << 7u << QString("default");
+  ASSERT_TRUE(other.send(s));
+  QTest::qWait(200);
+  EXPECT_EQ(d.game->pet.InTray, 1);
+  QDBusConnection::disconnectFromBus("another-program");
+}
+
 }  // namespace
 }  // namespace mofu
 
