@@ -127,6 +127,31 @@ Component& Form::Unknown(std::string_view name) const {
   return scratch_;
 }
 
+namespace {
+std::string RunTogether(std::string_view text) {
+  std::string out;
+  for (char ch : text)
+    if (ch != '\n') out += ch;
+  return out;
+}
+}  // namespace
+
+std::string Form::SpokenName(const Component& c) const {
+  if (c.kind == Kind::Picture || c.kind == Kind::PictureButton) return RunTogether(c.Hint);
+  const Component& words = c.LabelledBy.empty() ? c : C(c.LabelledBy);
+  std::string said = RunTogether(words.Caption);
+  for (const std::string& next : words.ReadOn)
+    if (IsVisible(next)) said += RunTogether(Text(next));
+  return said;
+}
+
+bool Form::ReadWithAnother(std::string_view name) const {
+  for (const Component& c : components_)
+    for (const std::string& next : c.ReadOn)
+      if (next == name) return true;
+  return false;
+}
+
 Component& Form::Mut(std::string_view name) { return const_cast<Component&>(C(name)); }
 
 void Form::SetCaption(std::string_view name, std::string_view text) {

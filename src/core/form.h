@@ -63,6 +63,12 @@ struct Component {
   uint32_t Color = 0;      // background 0xRRGGBB for panels; 0 = default
   Align align = Align::Left;
   int Value = 0, Min = 0, Max = 100;
+  // For a screen reader: the label whose caption names this component; the
+  // components read on with it as one text (they are then not read alone);
+  // a line announced whenever it changes, without taking the focus.
+  std::string LabelledBy;
+  std::vector<std::string> ReadOn;
+  bool Live = false;
   unsigned Rev = 1;  // bumped on every change, so the shell redraws only what changed
 };
 
@@ -135,6 +141,11 @@ class Form {
   bool Visible() const { return visible_; }
   void SetFormVisible(bool v);  // kept by the shell/platform
   bool HasMenuBar() const { return hasMenuBar_; }
+  // What a screen reader calls a component: its own words (a hint's lines
+  // run together), its label's caption, or its caption and those it reads on with.
+  std::string SpokenName(const Component& c) const;
+  // Read as part of another component's text, not alone.
+  bool ReadWithAnother(std::string_view name) const;
   bool CloseBox = true;
   bool MinimizeBox = false;
   bool StaysOffTop = false;  // never joins the top-most layer
@@ -142,6 +153,10 @@ class Form {
   // The button Enter in an edit box presses, as in a dialog, while it is shown
   // and enabled; none when empty.
   std::string DefaultButton;
+  // Esc: the button it presses (キャンセル), or, without one, whether it
+  // closes the window as its close box does.
+  std::string CancelButton;
+  bool EscapeCloses = false;
   unsigned Rev() const { return rev_; }
   // Where a wrong component or timer name is reported; the form then works on
   // a scratch component. Without a platform a wrong name throws.

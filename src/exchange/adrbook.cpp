@@ -27,6 +27,7 @@ int32_t& SlotMismatch(Game& g, int slot) {
 }
 
 TAdrbook::TAdrbook(Game& g) : Form("TAdrbook", "アドレス帳", 300, 206), g_(g) {
+  EscapeCloses = true;
   for (int s = 0; s < 3; ++s) {
     std::string panel = N("Panel", s);
     AddPanel(panel, 8, 8 + 56 * s, 284, 50, 0xFFFFFF);

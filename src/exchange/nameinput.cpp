@@ -43,7 +43,7 @@ TNameInput::TNameInput(Game& g) : Form("TNameInput", "なまえにゅうりょ�
   StaysOffTop = true;  // a first-start window
   AddLabel("Label1", 8, 8, "登録する名前を入力してください");
   AddLabel("Label2", 8, 26, "（半角文字で16文字、全角文字で 8文字までです）");
-  AddEdit("Edit1", 8, 46, 200, 22);
+  AddEdit("Edit1", 8, 46, 200, 22).LabelledBy = "Label1";
   AddButton("Button1", 220, 45, 72, 24, "OK");
   DefaultButton = "Button1";
   AddLabel("Label3", 8, 76,

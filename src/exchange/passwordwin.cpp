@@ -26,7 +26,7 @@ std::string CurrentFriendName(const Game& g) { return ShownName(SlotName(g.Curre
 
 TInputPassWord::TInputPassWord(Game& g) : Form("TInputPassWord", "パスワード", 380, 136), g_(g) {
   AddLabel("Label1", 8, 8, "");
-  AddEdit("Pass", 8, 30, 364, 22);
+  AddEdit("Pass", 8, 30, 364, 22).LabelledBy = "Label1";
   auto& note = AddLabel("Label2", 8, 58, "");
   note.Visible = false;
   AddButton("Button1", 8, 102, 232, 26, "クリップボードからパスワードをコピー");
@@ -34,6 +34,7 @@ TInputPassWord::TInputPassWord(Game& g) : Form("TInputPassWord", "パスワー�
   AddButton("Button3", 312, 102, 60, 26, "キャンセル");
   // Only the entry modes show it: a shown password is not confirmed by Enter.
   DefaultButton = "Button2";
+  CancelButton = "Button3";
 }
 
 bool TInputPassWord::Open(int m, int s) {

@@ -6,10 +6,12 @@
 namespace mofu {
 
 TUserWindow::TUserWindow(Game& g) : Form("TUserWindow", "ﾕｰｻﾞｰ情報", 340, 156), g_(g) {
+  EscapeCloses = true;
+  DefaultButton = "Button2";
   AddLabel("NameCaption", 8, 10, "名前");
   AddLabel("LabelUserName", 80, 10, "");
   AddLabel("PassCaption", 8, 36, "パスワード");
-  AddEdit("Edit1", 80, 33, 252, 22, true);
+  AddEdit("Edit1", 80, 33, 252, 22, true).LabelledBy = "PassCaption";
   AddLabel("SaveCaption", 8, 66, "最後にセーブした時間");
   auto num = [this](const char* name, int left, int width) {
     auto& c = AddLabel(name, left, 86, "");

@@ -55,6 +55,7 @@ int HandTotal(const Hand& h) {
 }
 
 TTranp::TTranp(Game& g) : Form("TTranp", "トランプ", 300, 202), g_(g) {
+  EscapeCloses = true;
   for (int row = 0; row < 2; ++row) {
     const char* panel = row == 0 ? "MofuTrp" : "MyTrp";
     const char* suit = row == 0 ? "MofuTrpM" : "MyTrpM";
@@ -63,6 +64,7 @@ TTranp::TTranp(Game& g) : Form("TTranp", "トランプ", 300, 202), g_(g) {
     for (int k = 1; k <= 5; ++k) {
       AddPanel(Slot(panel, k), 8 + (k - 1) * 40, top, 34, 46, kWhite).Visible = false;
       Component& m = AddLabel(Slot(suit, k), 0, 6, "？", Slot(panel, k));
+      m.ReadOn = {Slot(rank, k)};  // a card reads as its mark and number
       m.Width = 32;
       m.align = Align::Center;
       Component& s = AddLabel(Slot(rank, k), 0, 24, "？", Slot(panel, k));
@@ -72,8 +74,8 @@ TTranp::TTranp(Game& g) : Form("TTranp", "トランプ", 300, 202), g_(g) {
     }
   }
   // Whose row is whose, with the totals and the deal-win stars beside it.
-  AddLabel("Label1", 214, 10, "ぼく");
-  AddLabel("Label2", 214, 150, "きみ");
+  AddLabel("Label1", 214, 10, "ぼく").ReadOn = {"MofuTen"};
+  AddLabel("Label2", 214, 150, "きみ").ReadOn = {"MyTen"};
   for (auto [total, top] : {std::pair{"MofuTen", 28}, {"MyTen", 168}}) {
     Component& c = AddLabel(total, 214, top, "??");
     c.Bold = true;

@@ -56,6 +56,7 @@ int RunEnergy(int stamina, int fullness, int foodChoice) {
 }
 
 TRunRun::TRunRun(Game& g) : Form("TRunRun", "うんどう", 280, 140), g_(g) {
+  EscapeCloses = true;
   AddPicture("Image1", 0, 0, 129, 129, "RunTitle");
   for (const char* c : kCourses) AddPicture(c, 0, 0, 129, 129, c).Visible = false;
   for (const char* r : kRunners) AddPicture(r, kStartSpot.left, kStartSpot.top, 25, 25, r).Visible = false;
@@ -64,9 +65,11 @@ TRunRun::TRunRun(Game& g) : Form("TRunRun", "うんどう", 280, 140), g_(g) {
   AddLabel("RunKaiwa", 4, 4, "", "KaiwaPanel");
 
   AddPanel("Label3", 136, 54, 140, 24);
-  AddLabel("MKyori", 10, 5, "1", "Label3").Bold = true;
+  Component& distance = AddLabel("MKyori", 10, 5, "1", "Label3");
+  distance.Bold = true;
+  distance.ReadOn = {"Label2"};
   AddLabel("Label2", 24, 5, "kmにチャレンジ", "Label3");
-  AddBar("UnScr", Kind::ScrollBar, 136, 82, 140, 16, 0, 4);
+  AddBar("UnScr", Kind::ScrollBar, 136, 82, 140, 16, 0, 4).LabelledBy = "MKyori";
   AddButton("SpeedButton1", 136, 100, 140, 24, "スタート");
 
   AddBar("DMeter", Kind::ProgressBar, 136, 128, 140, 10, 0, kTicks);

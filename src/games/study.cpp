@@ -21,15 +21,17 @@ struct Spot {
 constexpr Spot kFrameSpots[5] = {
     {8, 80, 196, 24}, {8, 106, 196, 24}, {8, 132, 196, 24}, {8, 158, 196, 24}, {212, 158, 80, 24}};
 
+// The answer a label or its button stands for.
 int LabelIndex(const std::string& name) {
   for (int i = 0; i < 5; ++i)
-    if (name == kLabels[i]) return i;
+    if (name == kLabels[i] || name == kFrames[i]) return i;
   return -1;
 }
 
 }  // namespace
 
 TStudy::TStudy(Game& g) : Form("TStudy", "べんきょう", 300, 190), g_(g) {
+  EscapeCloses = true;
   AddLabel("Label1", 8, 6, "ねえねえ。この問題の答えを教えてよ。");
   AddLabel("Label3", 8, 28, "もんだい").Bold = true;
   AddLabel("LMondai", 16, 46, "").Visible = false;
@@ -37,7 +39,9 @@ TStudy::TStudy(Game& g) : Form("TStudy", "べんきょう", 300, 190), g_(g) {
   Mut("StudyKun").Hint = "スタディー君";
   for (int i = 0; i < 5; ++i) {
     const Spot& s = kFrameSpots[i];
-    AddButton(kFrames[i], s.left, s.top, s.width, s.height, "").Visible = i == 4;
+    Component& frame = AddButton(kFrames[i], s.left, s.top, s.width, s.height, "");
+    frame.Visible = i == 4;
+    frame.LabelledBy = kLabels[i];
   }
   for (int i = 0; i < 5; ++i) {
     const Spot& s = kFrameSpots[i];
@@ -96,7 +100,7 @@ void TStudy::FormShow() {
 void TStudy::MouseDown(const std::string& component, MouseButton button) {
   (void)button;
   int i = LabelIndex(component);
-  if (i < 0 || scored_ || !Visible() || !IsVisible(component)) return;
+  if (i < 0 || scored_ || !Visible() || !IsVisible(kLabels[i])) return;
   g_.PlaySe(kSeBeep);
   SetChecked(kFrames[i], true);
   if (i < 4) MoveComponent(kLabels[i], kFrameSpots[i].left + 3, kFrameSpots[i].top + 5);
@@ -106,7 +110,9 @@ void TStudy::MouseDown(const std::string& component, MouseButton button) {
 void TStudy::Click(const std::string& component) {
   int i = LabelIndex(component);
   // A second click of a double click finds the question already answered.
-  if (i < 0 || scored_ || !Visible() || !IsVisible(component)) return;
+  if (i < 0 || scored_ || !Visible() || !IsVisible(kLabels[i])) return;
+  // Pressed by a key or the accessibility bus: no mouse press came first.
+  if (pressed_ != i) g_.PlaySe(kSeBeep);
   Release(i);
   choice_ = i < 4 ? i : kDontKnow;
   g_.CloseForm(*this);

@@ -23,7 +23,9 @@ TForm1::TForm1(Program& g) : Form("TForm1", "モフっぴ", 312, 170), g_(g) {
   AddLabel("Label7", 96, 56, "かしこさ");
   const char* bars[] = {"ProgressBar1", "ProgressBar2", "ProgressBar3"};
   const int barTops[] = {8, 32, 56};
-  for (int i = 0; i < 3; ++i) AddBar(bars[i], Kind::ProgressBar, 144, barTops[i], 156, 14, 0, 100);
+  const char* barNames[] = {"Label1", "Label2", "Label7"};
+  for (int i = 0; i < 3; ++i)
+    AddBar(bars[i], Kind::ProgressBar, 144, barTops[i], 156, 14, 0, 100).LabelledBy = barNames[i];
 
   for (const char* f : kFlowerPictures) AddPicture(f, 60, 54, 12, 12, f).Visible = false;
   auto& fumin = AddPicture("Fumin", 72, 62, 13, 10, "Fumin");
@@ -34,10 +36,13 @@ TForm1::TForm1(Program& g) : Form("TForm1", "モフっぴ", 312, 170), g_(g) {
   auto& allDay = AddLabel("AllDay", 2, 85, "1");
   allDay.Width = 24;
   allDay.align = Align::Right;
+  // Read as "1にちめ" and "10：20", not word by word.
+  allDay.ReadOn = {"Label6"};
   AddLabel("Label6", 26, 87, "にちめ");
   auto& hour = AddLabel("Label4", 63, 85, "0");
   hour.Width = 17;
   hour.align = Align::Right;
+  hour.ReadOn = {"Label5", "Label8", "AmPm"};
   AddLabel("Label5", 80, 86, "：");
   AddLabel("Label8", 88, 85, "00");
   AddLabel("AmPm", 92, 100, "AM").Visible = false;

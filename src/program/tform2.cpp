@@ -10,6 +10,8 @@ TForm2::TForm2(Game& g) : Form("TForm2", "ﾊﾞｰｼﾞｮﾝ情報", 220, 110
   AddLabel("ProductName", 84, 20, "モフっぴ").FontSize = 16;
   AddLabel("Version", 84, 46, "Version 1.05");
   AddButton("OKButton", 80, 76, 60, 24, "OK");
+  DefaultButton = "OKButton";
+  EscapeCloses = true;
 }
 
 void TForm2::Click(const std::string& component) {

@@ -67,7 +67,7 @@ void BuildCareBar(Form& f) {
 
 void BuildSpeechArea(Form& f) {
   f.AddPanel("Panel3", 0, 112, 233, 55, kWhite);
-  f.AddLabel(kLine, 2, 2, "", "Panel3");
+  f.AddLabel(kLine, 2, 2, "", "Panel3").Live = true;
   auto& up = f.AddLabel(kNoticeNames[0], 2, 30, "", "Panel3");
   up.Bold = true;
   up.FontColor = kNavy;

@@ -1,10 +1,14 @@
 #include "ui/formwidget.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -19,6 +23,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <QtMath>
+#include <algorithm>
 #include <utility>
 
 #include "ui/assets.h"
@@ -40,12 +45,67 @@ void Done(const ShellHooks* hooks) {
   if (hooks && hooks->afterEvent) hooks->afterEvent();
 }
 
-// A picture or picture button: draws its picture, reports mouse presses.
+// Draws a picture at the display scale, pushed in by one pixel while held.
+void PaintPicture(QPainter& p, const QWidget* w, const QString& pic, int scale, bool pressed) {
+  if (pic.isEmpty()) return;
+  const qreal dpr = w->devicePixelRatioF();
+  const QPixmap& pm = Pictures().Get(pic, w->width() / scale, w->height() / scale, scale * dpr);
+  QPixmap shown = pm;
+  shown.setDevicePixelRatio(dpr);
+  p.drawPixmap(pressed ? QPoint(scale, scale) : QPoint(0, 0), shown);
+}
+
+// A picture: draws its picture, reports mouse presses.
 class PictureView : public QWidget {
  public:
-  PictureView(Form& form, const ShellHooks* hooks, std::string name, bool button, int scale, QWidget* parent)
-      : QWidget(parent), form_(form), hooks_(hooks), name_(std::move(name)), button_(button), scale_(scale) {
-    if (button_) setCursor(Qt::PointingHandCursor);
+  PictureView(Form& form, const ShellHooks* hooks, std::string name, int scale, QWidget* parent)
+      : QWidget(parent), form_(form), hooks_(hooks), name_(std::move(name)), scale_(scale) {}
+  void SetPicture(const QString& pic) {
+    if (pic_ == pic) return;
+    pic_ = pic;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    PaintPicture(p, this, pic_, scale_, false);
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (e->button() != Qt::LeftButton && e->button() != Qt::RightButton) return;
+    form_.MouseDown(name_, e->button() == Qt::RightButton ? MouseButton::Right : MouseButton::Left);
+    Done(hooks_);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
+      form_.Click(name_);
+      Done(hooks_);
+    }
+  }
+
+ private:
+  Form& form_;
+  const ShellHooks* hooks_;
+  std::string name_;
+  int scale_;
+  QString pic_;
+};
+
+// A picture button: a soft raised face under its picture, pressed by the
+// mouse, by Space or Enter once Tab brought the focus to it, or through the
+// accessibility bus; every way reaches the form as a left click.
+class PictureButtonView : public QAbstractButton {
+ public:
+  PictureButtonView(Form& form, const ShellHooks* hooks, std::string name, int scale, QWidget* parent)
+      : QAbstractButton(parent), form_(form), hooks_(hooks), name_(std::move(name)), scale_(scale) {
+    setCursor(Qt::PointingHandCursor);
+    // A mouse press leaves the focus where it was, as before.
+    setFocusPolicy(Qt::TabFocus);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+      form_.MouseDown(name_, MouseButton::Left);
+      form_.Click(name_);
+      Done(hooks_);
+    });
   }
   void SetPicture(const QString& pic) {
     if (pic_ == pic) return;
@@ -56,47 +116,78 @@ class PictureView : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    if (button_) {
-      // A soft raised face, pressed in while held.
-      QRect r = rect().adjusted(0, 0, -1, -1);
-      p.setPen(QColor(0xB8, 0xB0, 0xA0));
-      p.setBrush(pressed_ ? QColor(0xE8, 0xE2, 0xD6) : QColor(0xFB, 0xF8, 0xF1));
-      p.drawRoundedRect(r, 3 * scale_, 3 * scale_);
+    const bool pressed = pressed_ || isDown();
+    QRect r = rect().adjusted(0, 0, -1, -1);
+    p.setPen(QColor(0xB8, 0xB0, 0xA0));
+    p.setBrush(pressed ? QColor(0xE8, 0xE2, 0xD6) : QColor(0xFB, 0xF8, 0xF1));
+    p.drawRoundedRect(r, 3 * scale_, 3 * scale_);
+    PaintPicture(p, this, pic_, scale_, pressed);
+    if (hasFocus()) {
+      // The focus ring: two pixels at every display size and more, in the
+      // selection colour, over the picture's edge.
+      const int width = 2 * scale_;
+      QPen pen(palette().color(QPalette::Highlight), width);
+      pen.setJoinStyle(Qt::MiterJoin);
+      p.setPen(pen);
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
     }
-    if (pic_.isEmpty()) return;
-    const qreal dpr = devicePixelRatioF();
-    const int w = width() / scale_, h = height() / scale_;
-    const QPixmap& pm = Pictures().Get(pic_, w, h, scale_ * dpr);
-    QPixmap shown = pm;
-    shown.setDevicePixelRatio(dpr);
-    p.drawPixmap(pressed_ ? QPoint(scale_, scale_) : QPoint(0, 0), shown);
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+      click();
+      return;
+    }
+    QAbstractButton::keyPressEvent(e);
   }
   void mousePressEvent(QMouseEvent* e) override {
-    MouseButton b = e->button() == Qt::RightButton ? MouseButton::Right : MouseButton::Left;
     if (e->button() != Qt::LeftButton && e->button() != Qt::RightButton) return;
-    pressed_ = button_ && e->button() == Qt::LeftButton;
+    pressed_ = e->button() == Qt::LeftButton;
     update();
-    form_.MouseDown(name_, b);
+    form_.MouseDown(name_, e->button() == Qt::RightButton ? MouseButton::Right : MouseButton::Left);
     Done(hooks_);
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
-    bool was = pressed_;
-    pressed_ = false;
+    const bool was = std::exchange(pressed_, false);
     update();
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && (was || !button_)) {
+    if (was && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
       form_.Click(name_);
       Done(hooks_);
     }
   }
+  void mouseMoveEvent(QMouseEvent*) override {}
 
  private:
   Form& form_;
   const ShellHooks* hooks_;
   std::string name_;
-  bool button_;
   int scale_;
   bool pressed_ = false;
   QString pic_;
+};
+
+// A scroll bar for a value (a distance, a page): Left and Up lower it, Right
+// and Down raise it, as PgUp and PgDn do, and Home and End go to its ends.
+// (Qt's own turns Left and Right about on a scroll bar.)
+class ValueBar : public QScrollBar {
+ public:
+  explicit ValueBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) { setFocusPolicy(Qt::TabFocus); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    switch (e->key()) {
+      case Qt::Key_Left:
+      case Qt::Key_Up:
+        triggerAction(SliderSingleStepSub);
+        return;
+      case Qt::Key_Right:
+      case Qt::Key_Down:
+        triggerAction(SliderSingleStepAdd);
+        return;
+      default:
+        QScrollBar::keyPressEvent(e);
+    }
+  }
 };
 
 // Labels take clicks too (the clock toggles 12/24 hours).
@@ -134,6 +225,48 @@ class ClickLabel : public QLabel {
   bool tookRightPress_ = false;
 };
 
+// What the accessibility bus is told of the shell's widgets beyond Qt's own
+// guesses: the window is a window (a dialog while modal), a picture is a
+// graphic, his spoken line is a notification, and a text read as part of
+// another's is not read alone.
+constexpr const char* kLiveLine = "mofuLiveLine";
+constexpr const char* kReadWithAnother = "mofuReadWithAnother";
+
+class ShellAccessible : public QAccessibleWidget {
+ public:
+  ShellAccessible(QWidget* w, QAccessible::Role role, bool unsaid = false)
+      : QAccessibleWidget(w, role), unsaid_(unsaid) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+      if (const auto* l = qobject_cast<const QLabel*>(widget())) return l->text();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::Role role() const override {
+    const QAccessible::Role r = QAccessibleWidget::role();
+    return r == QAccessible::Window && widget()->isModal() ? QAccessible::Dialog : r;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (unsaid_) s.invisible = true;
+    return s;
+  }
+
+ private:
+  bool unsaid_;
+};
+
+QAccessibleInterface* AccessibleFor(const QString& key, QObject* o) {
+  (void)key;
+  auto* w = qobject_cast<QWidget*>(o);
+  if (!w) return nullptr;
+  if (w->property(kLiveLine).toBool()) return new ShellAccessible(w, QAccessible::Notification);
+  if (w->property(kReadWithAnother).toBool()) return new ShellAccessible(w, QAccessible::StaticText, true);
+  if (dynamic_cast<PictureView*>(w)) return new ShellAccessible(w, QAccessible::Graphic);
+  if (qobject_cast<FormWidget*>(w)) return new ShellAccessible(w, QAccessible::Window);
+  if (dynamic_cast<ChartView*>(w)) return new ShellAccessible(w, QAccessible::Chart);
+  return nullptr;
+}
+
 // The style leaves room for a check mark of a fixed size; drawn larger it
 // would crowd the longest item into "…".
 void KeepRoomForItems(QMenu* m) {
@@ -150,6 +283,11 @@ QColor Rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0x
 
 FormWidget::FormWidget(Form& form, int scale, const ShellHooks* hooks, QWidget* parent)
     : QWidget(parent, Qt::Window), form_(form), scale_(scale < 1 ? 1 : scale), hooks_(hooks) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(AccessibleFor);
+    return true;
+  }();
+  (void)factoryInstalled;
   setObjectName(Q(form.Name()));
   Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
   if (form.CloseBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
@@ -320,8 +458,10 @@ void FormWidget::Build() {
         break;
       }
       case Kind::Picture:
+        it.widget = new PictureView(form_, hooks_, name, scale_, ParentFor(c));
+        break;
       case Kind::PictureButton:
-        it.widget = new PictureView(form_, hooks_, name, c.kind == Kind::PictureButton, scale_, ParentFor(c));
+        it.widget = new PictureButtonView(form_, hooks_, name, scale_, ParentFor(c));
         break;
       case Kind::Button: {
         auto* b = new QPushButton(ParentFor(c));
@@ -371,7 +511,7 @@ void FormWidget::Build() {
         it.widget = new ChartView(form_, name, scale_, ParentFor(c));
         break;
       case Kind::ScrollBar: {
-        auto* s = new QScrollBar(Qt::Horizontal, ParentFor(c));
+        auto* s = new ValueBar(ParentFor(c));
         connect(s, &QScrollBar::valueChanged, this, [this, name](int v) {
           if (syncing_) return;
           form_.SetValue(name, v);
@@ -385,6 +525,20 @@ void FormWidget::Build() {
     if (it.widget) {
       it.widget->setObjectName(Q(name));
       byName_.insert(Q(name), it.widget);
+      // Set before the bus first asks about the widget: Qt keeps its answer.
+      if (c.Live) it.widget->setProperty(kLiveLine, true);
+      if (form_.ReadWithAnother(name)) it.widget->setProperty(kReadWithAnother, true);
+    }
+  }
+  // Whose spoken names a component's text is part of.
+  spokenBy_.assign(comps.size(), {});
+  for (size_t j = 0; j < comps.size(); ++j) {
+    const Component& c = comps[j];
+    for (size_t i = 0; i < comps.size(); ++i) {
+      const std::string& n = comps[i].Name;
+      if (i != j && !n.empty() &&
+          (c.LabelledBy == n || std::find(c.ReadOn.begin(), c.ReadOn.end(), n) != c.ReadOn.end()))
+        spokenBy_[i].push_back(j);
     }
   }
   // Measured as a menu opens, not at start.
@@ -487,11 +641,15 @@ void FormWidget::SyncItem(size_t i) {
   if (!w) return;
   w->setToolTip(PlainTip(Q(c.Hint)));
   w->setEnabled(c.Enabled);
+  SyncSpokenName(i);
   switch (c.kind) {
     case Kind::Label: {
       auto* l = static_cast<QLabel*>(w);
       l->setFont(FittedFont(c, l));
-      l->setText(Q(c.Caption));
+      const QString text = Q(c.Caption);
+      const bool said = c.Live && c.Visible && l->text() != text && !text.trimmed().isEmpty();
+      l->setText(text);
+      if (said) QTimer::singleShot(0, l, [l] { Announce(l); });
       QPalette pal = l->palette();
       pal.setColor(QPalette::WindowText, c.FontColor ? Rgb(c.FontColor) : palette().color(QPalette::WindowText));
       // A label with a colour of its own paints its whole box.
@@ -518,9 +676,12 @@ void FormWidget::SyncItem(size_t i) {
       break;
     }
     case Kind::Picture:
-    case Kind::PictureButton:
       w->setGeometry(Geometry(c));
       static_cast<PictureView*>(w)->SetPicture(Q(c.Picture));
+      break;
+    case Kind::PictureButton:
+      w->setGeometry(Geometry(c));
+      static_cast<PictureButtonView*>(w)->SetPicture(Q(c.Picture));
       break;
     case Kind::Button:
       w->setGeometry(Geometry(c));
@@ -580,6 +741,26 @@ void FormWidget::SyncItem(size_t i) {
   w->setVisible(c.Visible);
 }
 
+void FormWidget::SyncSpokenName(size_t i) {
+  const Component& c = form_.Components()[i];
+  QWidget* w = items_[i].widget;
+  if (!w) return;
+  // A plain label is named by its own text, as Qt does by itself.
+  if (c.kind == Kind::Label && c.ReadOn.empty()) return;
+  const QString name = Q(form_.SpokenName(c));
+  if (w->accessibleName() != name) w->setAccessibleName(name);
+}
+
+void FormWidget::Announce(QWidget* line) {
+  // A notification that shows is read out once by a screen reader; the
+  // name it then reads is the new line.
+  if (!QAccessible::isActive() || !line->isVisible()) return;
+  QAccessibleEvent named(line, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&named);
+  QAccessibleEvent shown(line, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+}
+
 QMargins FormWidget::desktopFrame;
 
 QMargins FormWidget::OwnFrame() const {
@@ -623,19 +804,59 @@ void FormWidget::Sync() {
   if (form_.Rev() == formRev_) return;
   formRev_ = form_.Rev();
   const auto& comps = form_.Components();
-  for (size_t i = 0; i < comps.size(); ++i)
-    if (comps[i].Rev != items_[i].rev) SyncItem(i);
+  for (size_t i = 0; i < comps.size(); ++i) {
+    if (comps[i].Rev == items_[i].rev) continue;
+    SyncItem(i);
+    for (size_t j : spokenBy_[i]) SyncSpokenName(j);
+  }
   SyncWindow();
   SyncTimers();
 }
 
-void FormWidget::PressDefaultButton() {
-  const std::string& name = form_.DefaultButton;
-  if (name.empty() || !form_.Has(name)) return;
+void FormWidget::PressDefaultButton() { PressIfShown(form_.DefaultButton); }
+
+bool FormWidget::PressIfShown(const std::string& name) {
+  if (name.empty() || !form_.Has(name)) return false;
   const Component& c = form_.C(name);
-  if (!c.Visible || !c.Enabled) return;
+  if (!c.Visible || !c.Enabled) return false;
   form_.Click(name);
   Done();
+  return true;
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Escape:
+      // キャンセル where the window has one, else the window's own close.
+      if (PressIfShown(form_.CancelButton)) return;
+      if (form_.EscapeCloses) {
+        if (hooks_ && hooks_->closeRequested) hooks_->closeRequested(form_);
+        Done();
+        return;
+      }
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // A focused button is pressed, as in a dialog; elsewhere the default one.
+      if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isVisible() && b->isEnabled()) {
+        b->click();
+        return;
+      }
+      if (PressIfShown(form_.DefaultButton)) return;
+      break;
+    case Qt::Key_F10:
+      if (menuBar_ && e->modifiers() == Qt::NoModifier) {
+        for (QAction* a : menuBar_->actions()) {
+          if (!a->isVisible() || !a->isEnabled()) continue;
+          menuBar_->setActiveAction(a);
+          return;
+        }
+      }
+      break;
+    default:
+      break;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 void FormWidget::closeEvent(QCloseEvent* e) {

@@ -69,6 +69,7 @@ class FormWidget : public QWidget {
   void moveEvent(QMoveEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   struct Item {
@@ -79,6 +80,9 @@ class FormWidget : public QWidget {
   void Build();
   void SyncItem(size_t i);
   void SyncWindow();
+  // The name a screen reader reads for a component, kept with its model.
+  void SyncSpokenName(size_t i);
+  static void Announce(QWidget* line);
   QMargins OwnFrame() const;  // the desktop's frame around this window, when known
   void SyncTimers();
   QWidget* ParentFor(const Component& c);
@@ -93,6 +97,8 @@ class FormWidget : public QWidget {
   void Done() const;
   // Enter in an edit box: the window's confirming button, as a user presses it.
   void PressDefaultButton();
+  // Presses a button as a user does, when it is shown and enabled.
+  bool PressIfShown(const std::string& name);
 
   Form& form_;
   int scale_;
@@ -102,6 +108,7 @@ class FormWidget : public QWidget {
   QMenu* popup_ = nullptr;
   bool popupOnRightClick_ = false;
   std::vector<Item> items_;
+  std::vector<std::vector<size_t>> spokenBy_;
   QHash<QString, QMenu*> menus_;
   QHash<QString, QWidget*> byName_;
   std::vector<QTimer*> timers_;

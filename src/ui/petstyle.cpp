@@ -67,6 +67,17 @@ int PetStyle::MenuCheckSide(const QWidget* menu) { return kCheckSide * MenuScale
 void PetStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                            const QWidget* widget) const {
   QStyleOptionMenuItem item;
+  // The menu Alt or F10 chose is drawn as chosen, as one pulled down is; the
+  // base style marks it only while its menu is open. The bar has the focus
+  // only then, not while the mouse passes over it.
+  if (element == CE_MenuBarItem && widget && widget->hasFocus() && (option->state & State_Selected)) {
+    if (const auto* barItem = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+      item = *barItem;
+      item.state |= State_Sunken;
+      QProxyStyle::drawControl(element, &item, painter, widget);
+      return;
+    }
+  }
   if (element != CE_MenuItem || !WithoutSmallCheck(option, widget, item)) {
     QProxyStyle::drawControl(element, option, painter, widget);
     return;

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QTimer>
@@ -429,6 +430,9 @@ void QtPlatform::ShowHelp() {
     help_->setAttribute(Qt::WA_DeleteOnClose);
     help_->setWindowTitle("モフっぴ ヘルプ");
     help_->setOpenExternalLinks(false);
+    // Esc closes it, as it closes the other windows the user opens.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), help_);
+    connect(escape, &QShortcut::activated, help_, &QWidget::close);
     QFont f = PetFont(13 * scale_);
     help_->setFont(f);
     // As large as the display size asks, but all of it, frame too, on the

@@ -76,6 +76,7 @@ void CountFriendDiaryUse(Pet& p) {
 }
 
 TFNikki::TFNikki(Game& g) : Form("TFNikki", "ともだちにっき", 200, 140), g_(g) {
+  EscapeCloses = true;
   AddPicture("Image1", 0, 0, 200, 140, "FNikkiBack");
   AddLabel("Label1", 4, 10, "きょうは");
   AddLabel("LabelTime", kTimeLeft, 10, "");

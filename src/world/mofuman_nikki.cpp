@@ -6,6 +6,7 @@
 namespace mofu {
 
 TMofumanNikki::TMofumanNikki(Game& g) : Form("TMofumanNikki", "にっき", 266, 253), g_(g) {
+  EscapeCloses = true;
   AddPicture("Image1", 0, 0, 266, 253, "NikkiBack");
   AddLabel("Label1", 40, 12, "").FontSize = 16;
   // Small enough that a full day and its closing line fit on the page; the
@@ -17,7 +18,8 @@ TMofumanNikki::TMofumanNikki(Game& g) : Form("TMofumanNikki", "にっき", 266, 
   page.Width = 230;
   page.Height = 190;
   AddLabel("Label3", 128, 224, "");
-  AddBar("NikkiBar", Kind::ScrollBar, 24, 236, 161, 14, 0, 0);
+  // Named by the date of the page it shows.
+  AddBar("NikkiBar", Kind::ScrollBar, 24, 236, 161, 14, 0, 0).LabelledBy = "Label1";
   AddButton("SpeedButton3", 196, 230, 56, 20, "とじる");
 }
 

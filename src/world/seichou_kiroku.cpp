@@ -39,6 +39,7 @@ constexpr SpanButton kSpans[] = {
 }  // namespace
 
 TSeichouKiroku::TSeichouKiroku(Game& g) : Form("TSeichouKiroku", "せいちょうきろく", 266, 253), g_(g) {
+  EscapeCloses = true;
   AddPicture("Image1", 0, 0, 266, 253, "NikkiBack");
   AddLabel("Label1", 40, 12, "せいちょうきろく").FontSize = 16;
   const int legendLefts[] = {32, 78, 124, 170, 208};
@@ -89,6 +90,13 @@ void TSeichouKiroku::ShowSpan(GrowthSpan span) {
     chart_.days.push_back(d.DayCount);
     for (size_t i = 0; i < std::size(kValues); ++i) chart_.lines[i].values.push_back(d.*kValues[i].field);
   }
+  // What the lines show, in words: the latest day's values.
+  std::string latest = "まだきろくがありません";
+  if (!days.empty()) {
+    latest = std::to_string(days.back().DayCount) + "にちめ";
+    for (const Value& v : kValues) latest += std::string(" ") + v.name + " " + std::to_string(days.back().*v.field);
+  }
+  SetCaption("Chart", latest);
   SetVisible("Empty", chart_.days.empty());
   SetVisible("Label2", !chart_.days.empty());
   Redraw("Chart");

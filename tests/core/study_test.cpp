@@ -230,6 +230,34 @@ TEST_F(StudyTest, PressMovesTheLabelAndTheReleaseAnswers) {
   EXPECT_FALSE(s.Visible());
 }
 
+TEST_F(StudyTest, AnAnswersButtonPressedByAKeyAnswersAsItsLabelDoes) {
+  // A key or the accessibility bus presses the button: a click, no mouse press first.
+  struct Case {
+    const char* button;
+    int choice, kashikosa;
+  };
+  const Case cases[] = {{"SpeedButton1", 0, 38}, {"SpeedButton2", 1, 42}, {"SpeedButton5", 5, 39}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    Rig t;
+    t.Open(0);
+    t.s.Click(c.button);
+    EXPECT_EQ(t.s.Choice(), c.choice);
+    EXPECT_FALSE(t.s.Visible());
+    EXPECT_EQ(t.p.Kashikosa, c.kashikosa);
+    // The press's own beep, before the answer's sound.
+    ASSERT_FALSE(t.fp.waves.empty());
+    EXPECT_EQ(t.fp.waves.front(), "Beep.wav");
+  }
+  // The buttons are named by their answers, for a screen reader.
+  Open(0);
+  for (int i = 0; i < 4; ++i) {
+    const Component& b = s.C("SpeedButton" + std::to_string(i + 1));
+    EXPECT_EQ(s.SpokenName(b), QuizBank(0).answers[i]);
+  }
+  EXPECT_EQ(s.SpokenName(s.C("SpeedButton5")), "わからない");
+}
+
 TEST_F(StudyTest, DoubleClickAndSecondCloseApplyOnce) {
   Open(0);
   Press("LKotae2");

@@ -1,0 +1,226 @@
+// Every window through Qt's accessibility interfaces, as a screen reader and
+// a keyboard-only user meet it: what acts can be reached, is named and pressed.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include "core/game.h"
+#include "exchange/adrbook.h"
+#include "exchange/passwordwin.h"
+#include "exchange/userwindow.h"
+#include "games/cards.h"
+#include "games/running.h"
+#include "games/study.h"
+#include "program/program.h"
+#include "program/tform2.h"
+#include "saved_pet.h"
+#include "state/diary.h"
+#include "state/namecode.h"
+#include "ui/formwidget.h"
+#include "ui/qtplatform.h"
+#include "world/friend_nikki.h"
+#include "world/mofuman_nikki.h"
+#include "world/seichou_kiroku.h"
+
+namespace mofu {
+namespace {
+
+struct Desk : SavedPetDesktop {
+  Desk()
+      : SavedPetDesktop([](Program& seed) {
+          seed.pet.NameCode = MakeNameCode("a", [] { return 1; });
+          seed.pet.Items = kItemMofuDiary | kItemFriendDiary | kItemMedal;
+        }) {}
+  FormWidget& W(Form& f) { return *plat.WidgetFor(f); }
+};
+
+QAccessibleInterface* A(QWidget* w) { return w ? QAccessible::queryAccessibleInterface(w) : nullptr; }
+
+bool Acts(Kind k) { return k == Kind::PictureButton || k == Kind::Button || k == Kind::Edit || k == Kind::ScrollBar; }
+
+TEST(Access, EveryControlThatActsIsFocusableNamedAndPressable) {
+  Desk d;
+  for (Form* f : d.game->Forms()) {
+    SCOPED_TRACE(f->Name());
+    if (f != d.game->form1) d.game->ShowForm(*f);
+    // Every component as if shown at once: also those a state brings out.
+    for (const Component& c : f->Components())
+      if (!c.Name.empty()) f->Show(c.Name);
+    FormWidget& w = d.W(*f);
+    w.Sync();
+    w.show();
+    for (const Component& c : f->Components()) {
+      if (!Acts(c.kind)) continue;
+      SCOPED_TRACE(c.Name);
+      QAccessibleInterface* a = A(w.ComponentWidget(c.Name));
+      ASSERT_NE(a, nullptr);
+      EXPECT_TRUE(a->state().focusable);
+      const QString name = a->text(QAccessible::Name);
+      EXPECT_FALSE(name.trimmed().isEmpty());
+      EXPECT_EQ(name, QString::fromStdString(f->SpokenName(c)));
+      switch (c.kind) {
+        case Kind::PictureButton:
+        case Kind::Button: {
+          EXPECT_EQ(a->role(), QAccessible::Button);
+          QAccessibleActionInterface* act = a->actionInterface();
+          ASSERT_NE(act, nullptr);
+          EXPECT_TRUE(act->actionNames().contains(QAccessibleActionInterface::pressAction()));
+          break;
+        }
+        case Kind::ScrollBar:
+          EXPECT_NE(a->valueInterface(), nullptr);
+          break;
+        default:
+          EXPECT_EQ(a->role(), QAccessible::EditableText);
+          break;
+      }
+    }
+    // A window is a window with its title, not a filler.
+    QAccessibleInterface* win = A(&w);
+    EXPECT_EQ(win->role(), QAccessible::Window);
+    EXPECT_EQ(win->text(QAccessible::Name), QString::fromStdString(f->Caption()));
+    if (f != d.game->form1) f->SetFormVisible(false);
+    w.hide();
+  }
+}
+
+TEST(Access, ControlsAreNamedByWhatTheyShowOrSay) {
+  Desk d;
+  d.game->ShowForm(*d.game->running);
+  d.game->ShowForm(*d.game->adrbook);
+  d.plat.SyncAll();
+  struct Case {
+    Form* form;
+    const char* component;
+    QAccessible::Role role;
+    const char* name;
+  };
+  const Case cases[] = {
+      {d.game->form1, "GohanButton", QAccessible::Button, "ごはん"},
+      {d.game->form1, "KaiwaButton", QAccessible::Button, "かいわ"},
+      {d.game->form1, "ItemMofuman", QAccessible::Button, "「モフッタにっき」モフッタくんの日記帳です"},
+      {d.game->form1, "ItemGold", QAccessible::Button, "「くんしょう」パラゴンを倒した勲章ですクリックすると・・・"},
+      {d.game->form1, "ProgressBar1", QAccessible::ProgressBar, "なかよし"},
+      {d.game->form1, "ProgressBar2", QAccessible::ProgressBar, "スタミナ"},
+      {d.game->form1, "ProgressBar3", QAccessible::ProgressBar, "かしこさ"},
+      {d.game->form1, "Label4", QAccessible::StaticText, "14：15"},
+      {d.game->form1, "AllDay", QAccessible::StaticText, "1にちめ"},
+      {d.game->form1, "Label3", QAccessible::Notification, ""},
+      {d.game->running, "UnScr", QAccessible::ScrollBar, "1kmにチャレンジ"},
+      {d.game->adrbook, "TourokuButton1", QAccessible::Button, "ともだちをとうろく"},
+      {d.game->adrbook, "Button1", QAccessible::Button, "とじる"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.component);
+    QAccessibleInterface* a = A(d.W(*c.form).ComponentWidget(c.component));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), c.role);
+    if (*c.name) {
+      EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(c.name));
+    }
+  }
+  // The parts of the clock read with the hour are not read again alone.
+  for (const char* part : {"Label5", "Label8", "Label6"})
+    EXPECT_TRUE(A(d.W(*d.game->form1).ComponentWidget(part))->state().invisible) << part;
+  EXPECT_FALSE(A(d.W(*d.game->form1).ComponentWidget("Label4"))->state().invisible);
+  // The pet's picture says what his tip says, once a tick has set it.
+  d.game->form1->TimerFired("Timer1");
+  d.plat.SyncAll();
+  QAccessibleInterface* pet = A(d.W(*d.game->form1).ComponentWidget("Image1"));
+  EXPECT_EQ(pet->role(), QAccessible::Graphic);
+  EXPECT_EQ(pet->text(QAccessible::Name).toStdString(), d.game->form1->SpokenName(d.game->form1->C("Image1")));
+  EXPECT_FALSE(pet->text(QAccessible::Name).isEmpty());
+}
+
+// Tab from the window's start, until the named control has the focus.
+bool TabTo(FormWidget& w, const char* name) {
+  QWidget* target = w.ComponentWidget(name);
+  for (int i = 0; i < 60 && target; ++i) {
+    if (QApplication::focusWidget() == target) return true;
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Tab);
+  }
+  return QApplication::focusWidget() == target;
+}
+
+TEST(Access, APictureButtonIsPressedBySpaceEnterAndTheBusAlike) {
+  enum How { Space, Enter, Bus };
+  for (How how : {Space, Enter, Bus}) {
+    SCOPED_TRACE(how);
+    Desk d;
+    FormWidget& main = d.W(*d.game->form1);
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_TRUE(TabTo(main, "ItemMofuman"));
+    QWidget* item = main.ComponentWidget("ItemMofuman");
+    if (how == Space) QTest::keyClick(item, Qt::Key_Space);
+    if (how == Enter) QTest::keyClick(item, Qt::Key_Return);
+    if (how == Bus) A(item)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.game->mofumanNikki->Visible(); }));
+  }
+}
+
+TEST(Access, AQuizAnswerIsGivenByItsButtonAsByItsLabel) {
+  Desk d;
+  d.game->pet.QuizSeed = 0;
+  d.game->ShowForm(*d.game->study);
+  d.plat.SyncAll();
+  TStudy& quiz = *d.game->study;
+  FormWidget& w = d.W(quiz);
+  QAccessibleInterface* first = A(w.ComponentWidget("SpeedButton1"));
+  EXPECT_EQ(first->text(QAccessible::Name).toStdString(), quiz.Text("LKotae1"));
+  const int before = d.game->pet.Kashikosa;
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  ASSERT_TRUE(TabTo(w, "SpeedButton1"));
+  QTest::keyClick(w.ComponentWidget("SpeedButton1"), Qt::Key_Space);
+  d.plat.SyncAll();
+  EXPECT_FALSE(quiz.Visible());
+  EXPECT_NE(d.game->pet.Kashikosa, before);
+}
+
+TEST(Access, EscClosesWhatTheUserOpened) {
+  Desk d;
+  Program& g = *d.game;
+  Form* closes[] = {g.userWindow,   g.form2,       g.adrbook, g.seichouKiroku,
+                    g.mofumanNikki, g.friendNikki, g.cards,   g.running};
+  for (Form* f : closes) {
+    SCOPED_TRACE(f->Name());
+    g.ShowForm(*f);
+    d.plat.SyncAll();
+    ASSERT_TRUE(f->Visible());
+    QTest::keyClick(&d.W(*f), Qt::Key_Escape);
+    d.plat.SyncAll();
+    EXPECT_FALSE(f->Visible());
+  }
+  // The main window stays.
+  QTest::keyClick(&d.W(*g.form1), Qt::Key_Escape);
+  EXPECT_TRUE(g.form1->Visible());
+}
+
+TEST(Access, EnterPressesTheWindowsOkAndAFocusedButton) {
+  Desk d;
+  Program& g = *d.game;
+  g.ShowForm(*g.form2);
+  d.plat.SyncAll();
+  QTest::keyClick(&d.W(*g.form2), Qt::Key_Return);
+  d.plat.SyncAll();
+  EXPECT_FALSE(g.form2->Visible());
+  g.ShowForm(*g.adrbook);
+  d.plat.SyncAll();
+  FormWidget& book = d.W(*g.adrbook);
+  book.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&book));
+  ASSERT_TRUE(TabTo(book, "Button1"));
+  QTest::keyClick(book.ComponentWidget("Button1"), Qt::Key_Return);
+  d.plat.SyncAll();
+  EXPECT_FALSE(g.adrbook->Visible());
+}
+
+}  // namespace
+}  // namespace mofu
