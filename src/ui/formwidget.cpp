@@ -18,7 +18,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTextDocument>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -28,18 +27,13 @@
 
 #include "ui/assets.h"
 #include "ui/chartview.h"
+#include "ui/plaintext.h"
 
 namespace mofu {
 
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// A tip is shown as written: a name in it that looks like markup is escaped,
-// as Qt would otherwise take the whole tip for rich text.
-QString PlainTip(const QString& text) {
-  return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text;
-}
 
 void Done(const ShellHooks* hooks) {
   if (hooks && hooks->afterEvent) hooks->afterEvent();
@@ -191,10 +185,10 @@ class ValueBar : public QScrollBar {
 };
 
 // Labels take clicks too (the clock toggles 12/24 hours).
-class ClickLabel : public QLabel {
+class ClickLabel : public PlainLabel {
  public:
   ClickLabel(Form& form, const ShellHooks* hooks, std::string name, QWidget* parent)
-      : QLabel(parent), form_(form), hooks_(hooks), name_(std::move(name)) {}
+      : PlainLabel(parent), form_(form), hooks_(hooks), name_(std::move(name)) {}
 
  protected:
   void mousePressEvent(QMouseEvent* e) override {
@@ -424,7 +418,7 @@ void FormWidget::Build() {
     const std::string name = c.Name;
     switch (c.kind) {
       case Kind::Menu: {
-        QMenu* m = menuBar_->addMenu(Q(c.Caption));
+        QMenu* m = menuBar_->addMenu(ButtonText(Q(c.Caption)));
         m->setFont(menuBar_->font());
         menus_.insert(Q(name), m);
         it.action = m->menuAction();
@@ -438,7 +432,7 @@ void FormWidget::Build() {
           it.action = m->addSeparator();
           break;
         }
-        it.action = m->addAction(Q(c.Caption));
+        it.action = m->addAction(ButtonText(Q(c.Caption)));
         it.action->setObjectName(Q(name));
         QAction* action = it.action;
         connect(action, &QAction::triggered, this, [this, name, action] {
@@ -452,8 +446,6 @@ void FormWidget::Build() {
       }
       case Kind::Label: {
         auto* l = new ClickLabel(form_, hooks_, name, ParentFor(c));
-        // Names and passwords are shown as they are, never as markup.
-        l->setTextFormat(Qt::PlainText);
         it.widget = l;
         break;
       }
@@ -592,8 +584,7 @@ QPixmap FormWidget::GrabWithTip(const std::string& name) {
   const QString text = target ? Q(form_.C(name).Hint) : QString();
   if (text.isEmpty()) return window;
   // Drawn as the desktop draws a tip: its palette and font, a thin frame.
-  QLabel tip;
-  tip.setTextFormat(Qt::PlainText);
+  PlainLabel tip;
   tip.setText(text);
   tip.setFont(QToolTip::font());
   tip.setPalette(QToolTip::palette());
@@ -631,7 +622,7 @@ void FormWidget::SyncItem(size_t i) {
     it.action->setVisible(c.Visible);
     it.action->setEnabled(c.Enabled);
     if (!c.Separator && c.kind != Kind::Menu) {
-      it.action->setText(Q(c.Caption));
+      it.action->setText(ButtonText(Q(c.Caption)));
       it.action->setCheckable(c.Checkable);
       it.action->setChecked(c.Checked);
     }
@@ -639,7 +630,7 @@ void FormWidget::SyncItem(size_t i) {
   }
   QWidget* w = it.widget;
   if (!w) return;
-  w->setToolTip(PlainTip(Q(c.Hint)));
+  w->setToolTip(TipText(Q(c.Hint)));
   w->setEnabled(c.Enabled);
   SyncSpokenName(i);
   switch (c.kind) {
@@ -686,7 +677,7 @@ void FormWidget::SyncItem(size_t i) {
     case Kind::Button:
       w->setGeometry(Geometry(c));
       w->setFont(FittedFont(c, w));
-      static_cast<QPushButton*>(w)->setText(Q(c.Caption));
+      static_cast<QPushButton*>(w)->setText(ButtonText(Q(c.Caption)));
       static_cast<QPushButton*>(w)->setDown(c.Checked);  // a chosen answer stays pressed
       break;
     case Kind::ProgressBar: {
@@ -769,7 +760,7 @@ QMargins FormWidget::OwnFrame() const {
 }
 
 void FormWidget::SyncWindow() {
-  setWindowTitle(Q(form_.Caption()));
+  setWindowTitle(TitleText(Q(form_.Caption())));
   setFixedSize(sizeHint());
   Place();
 }

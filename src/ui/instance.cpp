@@ -30,6 +30,7 @@
 #include <thread>
 
 #include "ui/assets.h"
+#include "ui/messagebox.h"
 
 namespace mofu {
 
@@ -405,11 +406,10 @@ void ComeForwardWith(const QByteArray& token, QWidget* window, const std::functi
 namespace {
 // A box of the start, before the pet's windows exist: drawn as his own boxes
 // are, at his size, over his window when it is shown.
-class StartBox : public QMessageBox {
+class StartBox : public PetBox {
  public:
   StartBox(Icon icon, const QString& text, const PetPlace& pet)
-      : QMessageBox(icon, "モフっぴ", text, QMessageBox::Ok), over_(pet.Frame) {
-    setTextFormat(Qt::PlainText);  // a file's name is shown as it is
+      : PetBox(icon, "モフっぴ", text, QMessageBox::Ok), over_(pet.Frame) {
     if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(AppIcon());
     setWindowIcon(QApplication::windowIcon());
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -426,7 +426,7 @@ class StartBox : public QMessageBox {
  protected:
   // The box takes its size as it is shown, before it reaches the screen.
   void showEvent(QShowEvent* event) override {
-    QMessageBox::showEvent(event);
+    PetBox::showEvent(event);
     if (over_.isEmpty() || !Screen()) return;
     // Its frame as far as known yet (a window manager draws its own later).
     QRect at(QPoint(), frameGeometry().size());

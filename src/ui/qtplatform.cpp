@@ -25,8 +25,10 @@
 #include "ui/audio.h"
 #include "ui/desktop.h"
 #include "ui/formwidget.h"
+#include "ui/messagebox.h"
 #include "ui/notes.h"
 #include "ui/petstyle.h"
+#include "ui/plaintext.h"
 
 namespace mofu {
 
@@ -109,7 +111,7 @@ void QtPlatform::SetUpTray() {
   if (tray_) return;
   QApplication::setWindowIcon(AppIcon());
   tray_ = std::make_unique<QSystemTrayIcon>(QApplication::windowIcon());
-  tray_->setToolTip(trayTip_);
+  tray_->setToolTip(TipText(trayTip_));
   connect(tray_.get(), &QSystemTrayIcon::messageClicked, this, [this] {
     if (events) events->NotificationClicked();
     SyncAll();
@@ -189,13 +191,8 @@ MsgResult QtPlatform::MessageBox(const std::string& text, const std::string& cap
   if (quitRequested) return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;
   SyncAll();
   FormWidget* main = MainWidget();
-  QMessageBox box(UsersWindow());
-  box.setWindowTitle(Q(caption));
-  // Names and file names are shown as they are, never as markup.
-  box.setTextFormat(Qt::PlainText);
-  box.setText(Q(text));
-  QFont f = PetFont(12 * scale_);
-  box.setFont(f);
+  PetBox box(QMessageBox::NoIcon, Q(caption), Q(text), QMessageBox::NoButton, UsersWindow());
+  box.setFont(PetFont(12 * scale_));
   switch (icon) {
     case MsgIcon::Information:
       box.setIcon(QMessageBox::Information);
@@ -506,7 +503,7 @@ void QtPlatform::SetDisplaySize(int size) {
 
 void QtPlatform::SetTrayTip(const std::string& tip) {
   trayTip_ = Q(tip);
-  if (tray_) tray_->setToolTip(trayTip_);
+  if (tray_) tray_->setToolTip(TipText(trayTip_));
 }
 
 void QtPlatform::Notify(const std::string& text) {
