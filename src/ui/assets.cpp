@@ -1,5 +1,9 @@
 #include "ui/assets.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -8,8 +12,10 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgRenderer>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace mofu {
@@ -124,14 +130,29 @@ namespace {
 constexpr char kKeptTag[8] = {'M', 'O', 'F', 'U', 'P', 'I', 'C', '1'};
 
 QImage ReadKept(const QString& file, int width, int height) {
-  QFile f(file);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = f.readAll();
+  // Only a regular file of this drawing's size is read: the cache is anyone's
+  // to fill, and a FIFO, a link, a device or a huge file there would stall the
+  // start or eat the memory. Anything else is drawn afresh.
   const qsizetype row = qsizetype(width) * 4;
   quint32 dims[2];
-  if (bytes.size() != qsizetype(sizeof kKeptTag + sizeof dims) + row * height ||
-      std::memcmp(bytes.constData(), kKeptTag, sizeof kKeptTag) != 0)
-    return {};
+  const qsizetype want = qsizetype(sizeof kKeptTag + sizeof dims) + row * height;
+  const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return {};
+  QByteArray bytes;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == want) {
+    bytes.resize(want);
+    qsizetype got = 0;
+    while (got < want) {
+      const ssize_t n = ::read(fd, bytes.data() + got, size_t(want - got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      got += n;
+    }
+    bytes.truncate(got);
+  }
+  ::close(fd);
+  if (bytes.size() != want || std::memcmp(bytes.constData(), kKeptTag, sizeof kKeptTag) != 0) return {};
   std::memcpy(dims, bytes.constData() + sizeof kKeptTag, sizeof dims);
   if (dims[0] != quint32(width) || dims[1] != quint32(height)) return {};
   QImage img(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -142,13 +163,17 @@ QImage ReadKept(const QString& file, int width, int height) {
 
 void WriteKept(const QString& file, const QImage& img) {
   if (!QDir().mkpath(QFileInfo(file).path())) return;
-  QSaveFile f(file);
-  if (!f.open(QIODevice::WriteOnly)) return;
+  // Put in place by a rename, which replaces whatever has the name (a link
+  // too) and never writes where a link points.
+  QTemporaryFile f(file + ".XXXXXX");
+  if (!f.open()) return;
   const quint32 dims[2] = {quint32(img.width()), quint32(img.height())};
   f.write(kKeptTag, sizeof kKeptTag);
   f.write(reinterpret_cast<const char*>(dims), sizeof dims);
   for (int y = 0; y < img.height(); ++y) f.write(reinterpret_cast<const char*>(img.constScanLine(y)), img.width() * 4);
-  f.commit();
+  if (!f.flush() || f.error() != QFileDevice::NoError) return;
+  if (::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(file).constData()) == 0)
+    f.setAutoRemove(false);
 }
 }  // namespace
 
