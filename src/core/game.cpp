@@ -113,14 +113,19 @@ Rect Game::PetsScreen() {
   return plat.ScreenAt(middle(form1->Left(), main.width), middle(form1->Top(), main.height));
 }
 
-void Game::PlaceOnPetsScreen(Form& f, int left, int top) {
-  const Size w = plat.FrameSize(f);
-  const Rect s = PetsScreen();
+Rect KeptOnScreen(int left, int top, Size size, const Rect& screen) {
   // Larger than the screen, its caption and left edge stay reachable.
   const auto inside = [](int at, int size, int from, int room) {
     return static_cast<int>(std::max<int64_t>(from, std::min<int64_t>(at, int64_t{from} + room - size)));
   };
-  f.SetPosition(inside(left, w.width, s.left, s.width), inside(top, w.height, s.top, s.height));
+  return {inside(left, size.width, screen.left, screen.width), inside(top, size.height, screen.top, screen.height),
+          size.width, size.height};
+}
+
+void Game::PlaceOnPetsScreen(Form& f, int left, int top) {
+  const Size size = plat.FrameSize(f);
+  const Rect at = KeptOnScreen(left, top, size, PetsScreen());
+  f.SetPosition(at.left, at.top);
 }
 
 void Game::PushDiary(int code) {

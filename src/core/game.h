@@ -48,6 +48,10 @@ enum Se : int {
   kSeFriend = 7,
 };
 
+// Where a frame of `size` put at left, top lies once moved just as far as it
+// takes to be wholly on `screen`.
+Rect KeptOnScreen(int left, int top, Size size, const Rect& screen);
+
 class Game {
  public:
   explicit Game(Platform& platform, std::filesystem::path saveDir = ".");

@@ -79,16 +79,20 @@ void PlaceFriendWindow(Game& g) {
                                     : upperHalf ? std::pair{pet.left, below}
                                                 : std::pair{pet.left, above};
   // Pulled onto the screen it may cover him (a large display size): then any
-  // side where it does not, else the usual one.
-  const auto coversHim = [&] { return Overlap({own.Left(), own.Top(), size.width, size.height}, pet); };
-  g.PlaceOnPetsScreen(own, usual.first, usual.second);
-  if (!coversHim()) return;
-  for (auto [left, top] : {std::pair{onTheLeft, pet.top}, std::pair{pet.left, below}, std::pair{pet.left, above},
+  // side where it does not, else the usual one. Worked out before the window
+  // moves, so it moves once, and only when its place changes.
+  const auto onScreen = [&](std::pair<int, int> at) { return KeptOnScreen(at.first, at.second, size, screen); };
+  Rect at = onScreen(usual);
+  if (Overlap(at, pet)) {
+    for (auto candidate : {std::pair{onTheLeft, pet.top}, std::pair{pet.left, below}, std::pair{pet.left, above},
                            std::pair{onTheRight, pet.top}}) {
-    g.PlaceOnPetsScreen(own, left, top);
-    if (!coversHim()) return;
+      if (const Rect there = onScreen(candidate); !Overlap(there, pet)) {
+        at = there;
+        break;
+      }
+    }
   }
-  g.PlaceOnPetsScreen(own, usual.first, usual.second);
+  own.SetPosition(at.left, at.top);
 }
 
 void FriendSays(Game& g, std::string_view text) { g.friendWin->SetCaption("Fmsg", text); }
