@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLabel>
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QScreen>
@@ -414,13 +413,6 @@ class StartBox : public PetBox {
     setWindowIcon(QApplication::windowIcon());
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setFont(PetFont(12 * qBound(1, pet.Scale, 3)));
-    // Lines are kept whole where the screen has room: the box would otherwise
-    // break them at half the screen's width, which larger letters soon pass.
-    if (auto* label = findChild<QLabel*>("qt_msgbox_label"); label && Screen()) {
-      int widest = 0;
-      for (const QString& line : text.split('\n')) widest = qMax(widest, QFontMetrics(font()).horizontalAdvance(line));
-      label->setMinimumWidth(qMin(widest + 1, Screen()->availableGeometry().width() * 3 / 4));
-    }
   }
 
  protected:
