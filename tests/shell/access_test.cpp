@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include "core/game.h"
 #include "exchange/adrbook.h"
@@ -201,6 +202,20 @@ TEST(Access, EscClosesWhatTheUserOpened) {
   // The main window stays.
   QTest::keyClick(&d.W(*g.form1), Qt::Key_Escape);
   EXPECT_TRUE(g.form1->Visible());
+  // The password window waits in a loop of its own: Esc is its キャンセル, and
+  // the friend is not registered.
+  g.ShowForm(*g.adrbook);
+  d.plat.SyncAll();
+  QTimer::singleShot(0, [&] {
+    FormWidget& pass = d.W(*g.passWord);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pass));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    if (!g.passWord->Visible()) return;
+    ADD_FAILURE() << "Esc left the password window open";
+    QTest::mouseClick(pass.ComponentWidget("Button3"), Qt::LeftButton);
+  });
+  EXPECT_FALSE(g.passWord->Open(TInputPassWord::kRegister, 0));
+  EXPECT_FALSE(g.passWord->Visible());
 }
 
 TEST(Access, EnterPressesTheWindowsOkAndAFocusedButton) {
