@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "sim/calendar.h"
+#include "sim/morning.h"
 #include "sim/tick.h"
 #include "state/lifeclock.h"
 #include "talk/meals.h"
@@ -185,13 +186,36 @@ class Replay {
         FriendSlipsAway(g_);
       }
     } else if (p_.Whereabouts == kAsleep) {
-      if (At(p_.WakeHour, p_.WakeMinute)) {
-        Diary(47);
-        Move(kHome);
-        LendClock();
-        NewDay(g_);
-      }
+      if (At(p_.WakeHour, p_.WakeMinute)) WakeUp();
     }
+  }
+
+  void WakeUp() {
+    Diary(47);
+    Move(kHome);
+    LendClock();
+    BeginMorning(p_);
+    NewDay(g_);
+  }
+
+  // The wake-up minute while つぎへ shows. Asleep, he wakes as on any morning.
+  // Awake, waking from a machine sleep, the morning begins his day as the
+  // running tick begins it, keeping its outing for after つぎへ. At a start
+  // only the first does, with no outing that day, so no prank either: nothing
+  // would end its first phase.
+  void MorningWithNext() {
+    if (p_.Whereabouts == kAsleep) return WakeUp();
+    if (atStart_ && wokeWithNext_) return;
+    LendClock();
+    if (MorningBegun(p_)) return;
+    BeginMorning(p_);
+    NewDay(g_);
+    if (atStart_) {
+      p_.OutHour = p_.BackHour = -1;
+      p_.PrankDay = 0;
+    }
+    simDays_ = -1;
+    wokeWithNext_ = true;
   }
 
   // A prank that never began (he stayed in at its outing time) ends at its
@@ -242,19 +266,8 @@ class Replay {
     if (!next_) {
       // A pet at a friend's computer keeps no schedule at home.
       if (p_.FriendTrip <= 0) Schedule();
-    } else if (!(atStart_ && wokeWithNext_) && At(p_.WakeHour, p_.WakeMinute)) {
-      // Waking from a machine sleep, every such morning begins as the running
-      // tick begins it, keeping its outing for after つぎへ. At a start only
-      // the first does, with no outing that day, so no prank either: nothing
-      // would end its first phase.
-      LendClock();
-      NewDay(g_);
-      if (atStart_) {
-        p_.OutHour = p_.BackHour = -1;
-        p_.PrankDay = 0;
-      }
-      simDays_ = -1;
-      wokeWithNext_ = true;
+    } else if (p_.FriendTrip == 0 && At(p_.WakeHour, p_.WakeMinute)) {
+      MorningWithNext();
     }
     // A hungry pet with pocket money buys himself a snack.
     if (p_.Fullness < 2 && p_.PocketMoney >= 3 && g_.Rand(8) == 1 && p_.Whereabouts != kAsleep) {
@@ -374,6 +387,7 @@ void CatchUp(Game& g, ReplayWalk walk) {
   const long long saved = stampOk ? MinuteOf(p.SaveYear, p.SaveMonth, p.SaveDay, p.SaveHour, p.SaveMinute) : now;
   // A clock behind the save does not take back the time already lived.
   p.LivedUntil = now > saved ? now : saved;
+  RecallMorning(p, saved);
   // A battle saved half-way goes on from its line; it stood still meanwhile,
   // as it does while it waits for つぎへ.
   if (ResumeBattle(g) || p.NoCatchUp) return ResumeAsSaved(g);

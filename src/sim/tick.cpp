@@ -9,6 +9,7 @@
 #include "games/study.h"
 #include "sim/calendar.h"
 #include "sim/catchup.h"
+#include "sim/morning.h"
 #include "state/lifeclock.h"
 #include "talk/speech.h"
 #include "talk/talk.h"
@@ -156,9 +157,10 @@ bool DailySchedule(Game& g, bool timed) {
   }
   if (due(p.WakeHour, p.WakeMinute)) {
     if (p.Whereabouts == kAsleep) {
+      BeginMorning(p);
       WakeUp(g);
-    } else if (NextShowing(g) && p.MorningWithNextAt != p.LivedUntil) {
-      p.MorningWithNextAt = p.LivedUntil;
+    } else if (NextShowing(g) && !MorningBegun(p)) {
+      BeginMorning(p);
       NewDay(g);
     }
   }
@@ -237,8 +239,9 @@ void AfterSkippedMinutes(Game& g, int lastLeft, bool wasOnJourney) {
   p.IdleCountdown = 30;
   p.QuestionOpen = false;
   if (p.Whereabouts == kHome) {
-    // What he said coming home waits for つぎへ: Jinnin's day is told.
-    if (NextShowing(g)) return;
+    // What he said coming home waits for つぎへ: Jinnin's day is told. Woken,
+    // he has his buttons and says good morning beside it, as the tick has him.
+    if (NextShowing(g) && lastLeft != kAsleep) return;
     // Woken with a friend here: his visit keeps the bar until he goes.
     if (p.Visitor != 0) {
       ShowVisitBar(g);

@@ -96,9 +96,9 @@ struct Pet {
   // time); -1 until the first tick. A clock jump is measured from it.
   long long LivedUntil = -1;
   bool ClockSetBack = false;  // until the clock has passed LivedUntil again
-  // The minute a day last began while つぎへ showed: once a minute, however
-  // often the tick runs in it.
-  long long MorningWithNextAt = -1;
+  // The date (days since 1970) whose wake-up minute last began a day; -1
+  // unknown. A wake-up drawn later that morning begins no second one.
+  long long MorningBegunOn = -1;
   std::array<uint8_t, kNameCodeBytes> NameCode{};
   std::string UserName;  // UTF-8
   std::array<uint8_t, kDiaryBytes> DiaryLog{};

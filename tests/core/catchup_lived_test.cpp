@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "load_fixture.h"
+#include "state/savefile.h"
 #include "talk/speech.h"
 #include "world/visits.h"
 
@@ -115,7 +116,8 @@ struct Life {
   }
   // Whatever shows, the user can go on and close the program.
   void GoOnAndClose() {
-    if (NextShowing(g)) g.form1->Click("MesNextButton");
+    // A told trip's result takes a second press.
+    for (int i = 0; i < 3 && NextShowing(g); ++i) g.form1->Click("MesNextButton");
     EXPECT_FALSE(NextShowing(g));
     EXPECT_TRUE(g.MainCloseQuery());
   }
@@ -318,6 +320,94 @@ TEST(CatchUpLived, MorningsSleptThroughWithNextShowingBeginAsLived) {
     EXPECT_EQ(b.speech, a.speech);
     EXPECT_TRUE(NextShowing(lived.g) && NextShowing(slept.g));
     slept.GoOnAndClose();
+  }
+}
+
+// A line waits for つぎへ through the morning, and his wake-up is 7:20: the day
+// begun then wakes him at 7:25 (every draw is 0), later that same morning.
+// Asleep he is woken at 7:20 as on any morning; awake, つぎへ begins his day,
+// unless it is a friend's trip that waits to be told: until then the pet
+// keeps no schedule. The start tells that trip with つぎへ.
+std::function<void(Pet&)> AMorningWithNextShowing(bool asleep, int wakeMinute, bool tripToTell = false) {
+  return [asleep, wakeMinute, tripToTell](Pet& p) {
+    AnOrdinaryDay(-1)(p);
+    p.DayCount = 3;
+    p.Whereabouts = asleep ? kAsleep : kHome;
+    p.WakeHour = 7, p.WakeMinute = wakeMinute;
+    if (tripToTell) p.UntoldTrip = PackUntoldTrip(0, 1);
+  };
+}
+
+// Lived minute by minute or across a machine sleep, a morning begins one day
+// however the day it begins draws the next wake-up, and a pet asleep while
+// つぎへ shows is woken at his wake-up either way.
+TEST(CatchUpLived, AMorningWithNextShowingBeginsOneDayLivedOrSlept) {
+  struct Case {
+    const char* name;
+    bool asleep;
+    int wakeMinute;  // 20: the new day draws 7:25, later that morning
+    int endDay;      // at noon (June 2026)
+    int dayCount;    // after that noon
+    bool tripToTell;
+  } cases[] = {
+      {"awake, a later wake-up drawn", false, 20, 16, 4, false},
+      {"awake, a later wake-up drawn, and the next morning", false, 20, 17, 5, false},
+      {"asleep, a later wake-up drawn", true, 20, 16, 4, false},
+      {"asleep, a later wake-up drawn, and the next morning", true, 20, 17, 5, false},
+      {"asleep, an earlier wake-up drawn", true, 30, 16, 4, false},
+      {"awake, a trip waiting to be told", false, 20, 16, 3, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const time_t saved = JuneAt(16, 5, 0), end = JuneAt(c.endDay, 12, 0);
+    SavePet(dir.path, saved, AMorningWithNextShowing(c.asleep, c.wakeMinute, c.tripToTell));
+    Life lived(dir.path, saved), slept(dir.path, saved);
+    ShowNext(lived.g);
+    ShowNext(slept.g);
+    lived.LiveUntil(end);
+    slept.LiveUntil(JuneAt(16, 6, 30));
+    slept.SleepUntil(end);
+    EXPECT_EQ(lived.g.pet.DayCount, c.dayCount);
+    ExpectSame(Look(lived.g), Look(slept.g), true);
+    EXPECT_TRUE(NextShowing(lived.g) && NextShowing(slept.g));
+    slept.GoOnAndClose();
+  }
+}
+
+// Closed between the wake-up that began his day and the later wake-up it
+// drew, and started again before that one: the morning has begun, and a line
+// waiting for つぎへ at the later minute begins no second day. The next
+// morning begins its own.
+TEST(CatchUpLived, AStartBetweenTheWakeUpAndALaterOneBeginsNoSecondDay) {
+  struct Case {
+    const char* name;
+    bool asleep;  // at the wake-up; awake, つぎへ showed from the night
+    int endDay;   // at noon (June 2026)
+    int dayCount;
+  } cases[] = {
+      {"woken", true, 16, 4},
+      {"up with つぎへ", false, 16, 4},
+      {"woken, and the next morning", true, 17, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    SavePet(dir.path, JuneAt(16, 5, 0), AMorningWithNextShowing(c.asleep, 25));
+    {
+      Life before(dir.path, JuneAt(16, 5, 0));
+      before.fp.defaultDraw = 5;  // the new day wakes him at 7:30
+      if (!c.asleep) ShowNext(before.g);
+      before.LiveUntil(JuneAt(16, 7, 27));
+      ASSERT_EQ(before.g.pet.DayCount, 4);
+      ASSERT_EQ(before.g.pet.WakeHour * 60 + before.g.pet.WakeMinute, 7 * 60 + 30);
+      before.GoOnAndClose();
+    }
+    Life after(dir.path, JuneAt(16, 7, 28));
+    ShowNext(after.g);  // a line waits for つぎへ
+    after.LiveUntil(JuneAt(c.endDay, 12, 0));
+    EXPECT_EQ(after.g.pet.DayCount, c.dayCount);
+    after.GoOnAndClose();
   }
 }
 

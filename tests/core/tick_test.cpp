@@ -35,9 +35,11 @@ class TickTest : public ::testing::Test {
     p.UserName = "たろう";
   }
 
+  int today = 15;  // of June 2026
+
   // One tick at this time, as if the clock had been showing it already.
   void TickAt(int h, int m, int s = 0) {
-    fp.At(2026, 6, 15, h, m, s);
+    fp.At(2026, 6, today, h, m, s);
     p.Hour = h, p.Minute = m;
     p.ShownHour = h, p.ShownMinute = m;
     p.LivedUntil = MinuteOf(fp.clock.Year, fp.clock.Month, fp.clock.Day, h, m);
@@ -146,6 +148,7 @@ TEST_F(TickTest, AnOpenGameOrAPendingNextHoldsTheDayBack) {
   fp.defaultDraw = 0;  // the new day's drawn times are not looked at
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    ++today;  // each row is a morning of its own
     p.DiaryLength = 0, p.DiaryToday = 0;
     p.DayCount = 3;
     p.WakeHour = 7, p.WakeMinute = 30, p.BedHour = 23, p.BedMinute = 40;
@@ -281,7 +284,32 @@ TEST_F(TickTest, AMorningWithNextShowingBeginsOneDayWhateverTheTicksOfItsMinute)
     EXPECT_EQ(p.DayCount, 4);
     // The next row is another run of the program.
     HideNext(g);
-    p.LivedUntil = p.MorningWithNextAt = -1;
+    p.LivedUntil = p.MorningBegunOn = -1;
+  }
+}
+
+// A morning begins one day: when the day begun at the wake-up draws a wake-up
+// later that same morning, that one is the next morning's, and つぎへ showing
+// then begins no second day. The next morning begins its own.
+TEST_F(TickTest, AWakeUpDrawnLaterThatMorningBeginsNoSecondDay) {
+  for (bool asleep : {true, false}) {
+    SCOPED_TRACE(asleep ? "woken" : "awake with つぎへ");
+    p.DayCount = 3;
+    p.Whereabouts = asleep ? kAsleep : kHome;
+    p.WakeHour = 7, p.WakeMinute = 25;
+    if (!asleep) ShowNext(g);
+    fp.defaultDraw = 5;  // the new day wakes him at 7:30
+    TickAt(7, 25);
+    ASSERT_EQ(p.DayCount, 4);
+    ASSERT_EQ(p.WakeHour * 60 + p.WakeMinute, 7 * 60 + 30);
+    ShowNext(g);  // a line waits for つぎへ
+    TickAt(7, 30);
+    EXPECT_EQ(p.DayCount, 4);
+    ++today;
+    TickAt(7, 30);
+    EXPECT_EQ(p.DayCount, 5);
+    ++today;  // the next row is another morning
+    HideNext(g);
   }
 }
 
