@@ -25,6 +25,7 @@
 #include "ui/audio.h"
 #include "ui/desktop.h"
 #include "ui/formwidget.h"
+#include "ui/helpview.h"
 #include "ui/messagebox.h"
 #include "ui/notes.h"
 #include "ui/petstyle.h"
@@ -423,7 +424,7 @@ std::string QtPlatform::Clipboard() { return QApplication::clipboard()->text().t
 
 void QtPlatform::ShowHelp() {
   if (!help_) {
-    help_ = new QTextBrowser();
+    help_ = new HelpView();
     help_->setAttribute(Qt::WA_DeleteOnClose);
     help_->setWindowTitle("モフっぴ ヘルプ");
     help_->setOpenExternalLinks(false);
