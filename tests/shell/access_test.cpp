@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -235,6 +236,41 @@ TEST(Access, EnterPressesTheWindowsOkAndAFocusedButton) {
   QTest::keyClick(book.ComponentWidget("Button1"), Qt::Key_Return);
   d.plat.SyncAll();
   EXPECT_FALSE(g.adrbook->Visible());
+}
+
+// How many pixels of the menu bar item's box are in the selection colour.
+int Highlighted(QMenuBar& bar, QAction* item) {
+  const QImage shot = bar.grab().toImage();
+  const QColor highlight = bar.palette().color(QPalette::Highlight);
+  const QRect box = bar.actionGeometry(item);
+  int n = 0;
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x) n += shot.pixelColor(x, y) == highlight;
+  return n;
+}
+
+TEST(Access, AltAloneShowsWhichMenuIsChosenAndEscGivesTheKeyboardBack) {
+  Desk d;
+  FormWidget& main = d.W(*d.game->form1);
+  main.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  ASSERT_TRUE(TabTo(main, "GohanButton"));
+  QWidget* meal = QApplication::focusWidget();
+  auto* bar = main.findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  const QList<QAction*> menus = bar->actions();
+  ASSERT_GE(menus.size(), 2);
+  EXPECT_EQ(Highlighted(*bar, menus[0]), 0);
+  QTest::keyClick(meal, Qt::Key_Alt);
+  ASSERT_EQ(bar->activeAction(), menus[0]);
+  EXPECT_GT(Highlighted(*bar, menus[0]), 0);
+  QTest::keyClick(bar, Qt::Key_Right);
+  ASSERT_EQ(bar->activeAction(), menus[1]);
+  EXPECT_EQ(Highlighted(*bar, menus[0]), 0);
+  EXPECT_GT(Highlighted(*bar, menus[1]), 0);
+  QTest::keyClick(bar, Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), meal);
+  EXPECT_EQ(Highlighted(*bar, menus[1]), 0);
 }
 
 }  // namespace
