@@ -152,17 +152,9 @@ void HelpView::BuildContents() {
     auto* link = new ContentsLink(titles[i], this, list_);
     const QString anchor = anchors[i];
     connect(link, &QAbstractButton::clicked, this, [this, anchor] { ShowSection(anchor); });
-    // A link Tab comes to is scrolled into sight where the contents are cut short.
-    link->installEventFilter(this);
     links_.push_back(link);
   }
   PlaceContents();
-}
-
-bool HelpView::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() == QEvent::FocusIn)
-    if (auto* w = qobject_cast<QWidget*>(watched)) bar_->ensureWidgetVisible(w, 0, 0);
-  return QTextBrowser::eventFilter(watched, e);
 }
 
 void HelpView::PlaceContents() {
@@ -191,8 +183,12 @@ void HelpView::PlaceContents() {
   const int whole = grid->sizeHint().height() + bar_->frameWidth() * 2;
   const int height = qMin(whole, inside.height() * 2 / 5);
   setViewportMargins(0, height, 0, 0);
-  // Over the page's width, beside its scroll bar.
+  // Over the page's width, beside its scroll bar; a link Tab comes to is
+  // scrolled into sight where the contents are cut short.
   bar_->setGeometry(viewport()->x(), inside.top(), viewport()->width(), height);
+  // Its scroll bar is weighed again against the new layout.
+  grid->activate();
+  bar_->setWidgetResizable(true);
   bar_->show();
 }
 

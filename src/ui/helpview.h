@@ -22,7 +22,6 @@ class HelpView : public QTextBrowser {
  protected:
   void resizeEvent(QResizeEvent* e) override;
   void changeEvent(QEvent* e) override;
-  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   // The sections are the page's headings that carry an anchor.

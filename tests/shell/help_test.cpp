@@ -93,6 +93,9 @@ TEST(Help, TabReachesTheContentsAndEnterFollowsThem) {
       QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : help, Qt::Key_Tab);
     ASSERT_EQ(focusedText(), target);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->role(), QAccessible::Link);
+    // Where the contents are cut short, the chosen link is scrolled into sight.
+    const QRect seen = QApplication::focusWidget()->visibleRegion().boundingRect();
+    EXPECT_EQ(seen.size(), QApplication::focusWidget()->size());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ExpectShown(*help, target, "10. セーブについて");
     plat.CloseHelp();
