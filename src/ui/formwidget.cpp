@@ -39,6 +39,13 @@ void Done(const ShellHooks* hooks) {
   if (hooks && hooks->afterEvent) hooks->afterEvent();
 }
 
+// A press by a key or the accessibility bus reaches the model only for what
+// the user can see and use: the bus also offers hidden and disabled controls.
+bool Pressable(const Form& form, const std::string& name, const QWidget* w) {
+  const Component& c = form.C(name);
+  return c.Visible && c.Enabled && w->isVisible() && w->isEnabled();
+}
+
 // Draws a picture at the display scale, pushed in by one pixel while held.
 void PaintPicture(QPainter& p, const QWidget* w, const QString& pic, int scale, bool pressed) {
   if (pic.isEmpty()) return;
@@ -96,6 +103,7 @@ class PictureButtonView : public QAbstractButton {
     // A mouse press leaves the focus where it was, as before.
     setFocusPolicy(Qt::TabFocus);
     connect(this, &QAbstractButton::clicked, this, [this] {
+      if (!Pressable(form_, name_, this)) return;
       form_.MouseDown(name_, MouseButton::Left);
       form_.Click(name_);
       Done(hooks_);
@@ -459,7 +467,8 @@ void FormWidget::Build() {
         auto* b = new QPushButton(ParentFor(c));
         b->setFocusPolicy(Qt::TabFocus);
         b->setDefault(name == form_.DefaultButton);
-        connect(b, &QPushButton::clicked, this, [this, name] {
+        connect(b, &QPushButton::clicked, this, [this, name, b] {
+          if (!Pressable(form_, name, b)) return;
           form_.Click(name);
           Done();
         });

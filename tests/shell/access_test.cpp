@@ -2,6 +2,7 @@
 // a keyboard-only user meet it: what acts can be reached, is named and pressed.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <map>
 
 #include "core/game.h"
 #include "exchange/adrbook.h"
@@ -165,6 +167,68 @@ TEST(Access, APictureButtonIsPressedBySpaceEnterAndTheBusAlike) {
     if (how == Bus) A(item)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(QTest::qWaitFor([&] { return d.game->mofumanNikki->Visible(); }));
   }
+}
+
+// Counts the clicks that reach the model.
+struct Clicks : Form {
+  Clicks() : Form("TClicks", "clicks", 200, 100) {
+    AddPictureButton("Picture", 4, 4, 32, 24, "", "picture");
+    AddButton("Button", 40, 4, 60, 24, "button");
+    AddPanel("Panel", 4, 40, 120, 40);
+    AddButton("InPanel", 4, 4, 60, 24, "in panel", "Panel");
+  }
+  void Click(const std::string& component) override { ++clicked[component]; }
+  std::map<std::string, int> clicked;
+};
+
+// Presses a control through the bus and waits until the press is over.
+void PressByBus(QWidget* w) {
+  A(w)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  auto* b = qobject_cast<QAbstractButton*>(w);
+  ASSERT_NE(b, nullptr);
+  EXPECT_TRUE(QTest::qWaitFor([b] { return !b->isDown(); }));
+}
+
+TEST(Access, WhatIsHiddenOrDisabledIsNotPressedByTheBus) {
+  Clicks f;
+  FormWidget w(f, 1);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  struct Case {
+    const char* component;
+    const char* hidden;  // itself, or the panel it is in
+  };
+  const Case cases[] = {{"Picture", "Picture"}, {"Button", "Button"}, {"InPanel", "Panel"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.component);
+    f.Hide(c.hidden);
+    w.Sync();
+    PressByBus(w.ComponentWidget(c.component));
+    EXPECT_EQ(f.clicked[c.component], 0);
+    f.Show(c.hidden);
+    f.SetEnabled(c.component, false);
+    w.Sync();
+    PressByBus(w.ComponentWidget(c.component));
+    EXPECT_EQ(f.clicked[c.component], 0);
+    // Shown and enabled, it is pressed.
+    f.SetEnabled(c.component, true);
+    w.Sync();
+    PressByBus(w.ComponentWidget(c.component));
+    EXPECT_EQ(f.clicked[c.component], 1);
+  }
+}
+
+TEST(Access, TheBusWakesNoPetThatIsAwake) {
+  Desk d;
+  Pet& p = d.game->pet;
+  FormWidget& main = d.W(*d.game->form1);
+  ASSERT_FALSE(d.game->form1->IsVisible("OkosuButton"));
+  const int wakeUps = p.WakeUps;
+  const std::string line = d.game->form1->Text("Label3");
+  PressByBus(main.ComponentWidget("OkosuButton"));
+  d.plat.SyncAll();
+  EXPECT_EQ(p.WakeUps, wakeUps);
+  EXPECT_EQ(d.game->form1->Text("Label3"), line);
 }
 
 TEST(Access, AQuizAnswerIsGivenByItsButtonAsByItsLabel) {
