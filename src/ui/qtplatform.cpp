@@ -30,6 +30,7 @@
 #include "ui/notes.h"
 #include "ui/petstyle.h"
 #include "ui/plaintext.h"
+#include "ui/xdesktop.h"
 
 namespace mofu {
 
@@ -240,11 +241,9 @@ void QtPlatform::ShowOnTop(QWidget& w) {
   // Opened on the pet's own, it comes above his window and leaves the
   // keyboard where the user has it.
   const bool takesKeyboard = initiative == Initiative::User;
-  // Shown again as it was drawn, not left minimised by an earlier hand. The
-  // desktop gives the keyboard to a window it brings back from there, so on
-  // the pet's own it is shown anew instead.
+  // Shown again as it was drawn, not left minimised by an earlier hand.
   if (w.isMinimized()) {
-    if (!takesKeyboard) w.hide();
+    if (!takesKeyboard) UnminimizeQuietly(w);
     w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
   }
   w.setAttribute(Qt::WA_ShowWithoutActivating, !takesKeyboard);

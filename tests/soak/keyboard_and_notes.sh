@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The real program beside a terminal that has the keyboard, under openbox, with
 # a notification daemon (dunst) on a session bus of its own. What the pet does
-# on his own — a friend's visit, the battle's first line — must leave the
-# keyboard in the terminal, show above his window and reach the daemon as a
-# note; a click on the note brings him forward.
+# on his own — a friend's visit, also to him minimised with no tray, the
+# battle's first line — must leave the keyboard in the terminal, show above
+# his window and reach the daemon as a note; a click on the note brings him
+# forward.
 # Usage: xvfb-run -a tests/soak/keyboard_and_notes.sh BUILD_DIR
 # Needs openbox, xterm, xdotool, dunst, dbus-run-session, faketime, python3.
 set -uo pipefail
@@ -122,17 +123,33 @@ stop_pet() { kill "$pet" 2>/dev/null; wait "$pet" 2>/dev/null; }
 check() {  # case name, note text, seconds
   # The keyboard is watched all the while: a window that takes it and closes
   # again gives it back before the end.
-  local name="$1" got="no" keyboard="yes" seen=0 i
+  local name="$1" got="no" keyboard="yes" seen=0 i before
+  before=$(xdotool getactivewindow 2>/dev/null)
   for i in $(seq $(($3 * 5))); do
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$terminal" ] || keyboard="no"
     [ "$got" = yes ] && [ "$i" -gt "$seen" ] && break
     if [ "$got" = no ] && notes | grep -qF -- "$2"; then got="yes" seen=$((i + 5)); fi
     sleep 0.2
   done
-  printf '%-34s note %-3s  keyboard stays in the terminal %s\n' "$name" "$got" "$keyboard"
+  printf '%-34s note %-3s  keyboard stays in the terminal %-3s (active %s, then %s)\n' "$name" "$got" "$keyboard" \
+    "$before" "$(xdotool getactivewindow 2>/dev/null)"
   # MOFU_SHOTS=DIR keeps a picture of the screen at each check.
   [ -n "${MOFU_SHOTS:-}" ] && import -window root "$MOFU_SHOTS/${name// /_}.png"
   [ "$got" = yes ] && [ "$keyboard" = yes ] || { failed=1; notes | sed 's/^/    note: /'; }
+}
+
+# A click on the note through the daemon calls him: his window has the keyboard.
+click_note() {
+  local dunstwin came=no
+  dunstwin=$(xdotool search --class Dunst 2>/dev/null | head -1)
+  if [ -z "$dunstwin" ]; then
+    echo "a click on the note                no note window to click"; failed=1; return
+  fi
+  xdotool mousemove --window "$dunstwin" 20 10 click 1
+  for _ in $(seq 25); do [ "$(xdotool getactivewindow)" = "$main" ] && break; sleep 0.2; done
+  [ "$(xdotool getactivewindow)" = "$main" ] && came=yes
+  printf '%-34s he comes forward %s\n' "a click on the note" "$came"
+  [ "$came" = yes ] || failed=1
 }
 
 # Where in openbox's stacking (bottom 0) a client window is.
@@ -150,17 +167,7 @@ start_pet "$top/visit.sav" "2026-12-12 13:19:52" && {
     xprop -root _NET_CLIENT_LIST_STACKING
     failed=1
   fi
-  # A click on the note through the daemon calls him: his window has the keyboard.
-  dunstwin=$(xdotool search --class Dunst 2>/dev/null | head -1)
-  if [ -n "$dunstwin" ]; then
-    xdotool mousemove --window "$dunstwin" 20 10 click 1
-    for _ in $(seq 25); do [ "$(xdotool getactivewindow)" = "$main" ] && break; sleep 0.2; done
-    came=no; [ "$(xdotool getactivewindow)" = "$main" ] && came=yes
-    printf '%-34s he comes forward %s\n' "a click on the note" "$came"
-    [ "$came" = yes ] || failed=1
-  else
-    echo "a click on the note                no note window to click"; failed=1
-  fi
+  click_note
   stop_pet
 }
 
@@ -170,6 +177,18 @@ prepare "$top/battle.sav" Journey=2 JourneyStage=5 StageHour=13 StageMinute=20 W
   VisitHour=-1 Kashikosa=90 Power=90 Stamina=90
 start_pet "$top/battle.sav" "2026-12-12 13:19:52" && {
   check "the battle's first line" "パラゴンはいないけど…" 30
+  stop_pet
+}
+
+# 3. A friend's visit to him minimised, with no tray to keep him in: his
+# window comes back for it without the keyboard, and the note still calls him.
+prepare "$top/visit.sav"
+start_pet "$top/visit.sav" "2026-12-12 13:19:52" minimise && {
+  check "a friend's visit, he minimised" "キュンちゃんがあそびにきたよ！" 30
+  if ! xprop -id "$main" WM_STATE | grep -q "window state: Normal"; then
+    echo "    his window did not come back:"; xprop -id "$main" WM_STATE _NET_WM_STATE; failed=1
+  fi
+  click_note
   stop_pet
 }
 

@@ -1,0 +1,52 @@
+#include "ui/xdesktop.h"
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+#include <cstring>
+
+namespace mofu {
+
+namespace {
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+  xcb_intern_atom_reply_t* r =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+  const xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(r);
+  return a;
+}
+}  // namespace
+
+void UnminimizeQuietly(QWidget& w) {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  QWindow* handle = w.windowHandle();
+  if (QGuiApplication::platformName() != "xcb" || !x11 || !handle) return;
+  xcb_connection_t* c = x11->connection();
+  const auto win = static_cast<xcb_window_t>(handle->winId());
+  // A window mapped at user time 0 is one the user has not asked for.
+  if (const xcb_atom_t userTime = Atom(c, "_NET_WM_USER_TIME"); userTime != XCB_ATOM_NONE) {
+    const uint32_t never = 0;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, win, userTime, XCB_ATOM_CARDINAL, 32, 1, &never);
+  }
+  // Openbox and its kin activate a minimised window that maps itself, but
+  // bring it back quietly when asked for the normal state; once it is back,
+  // they let the map pass.
+  const xcb_atom_t changeState = Atom(c, "WM_CHANGE_STATE");
+  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  if (changeState != XCB_ATOM_NONE && screen) {
+    xcb_client_message_event_t ev{};
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = win;
+    ev.type = changeState;
+    ev.data.data32[0] = 1;  // NormalState
+    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&ev));
+  }
+  xcb_flush(c);
+}
+
+}  // namespace mofu
