@@ -92,7 +92,7 @@ TTranp::TTranp(Game& g) : Form("TTranp", "トランプ", 300, 202), g_(g) {
 
   AddPicture("TMofuAnime", 8, 62, 64, 64, "TMofu1");
   AddPanel("KaiwaPanel", 80, 62, 212, 44, kWhite);
-  AddLabel("KaiwaBox", 4, 4, "", "KaiwaPanel");
+  AddLabel("KaiwaBox", 4, 4, "", "KaiwaPanel").Live = true;
   AddButton("NextButton", 80, 112, 100, 26, "もう１まい").Visible = false;
   AddButton("StopButton", 188, 112, 104, 26, "これでしょうぶ").Visible = false;
 

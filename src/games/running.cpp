@@ -62,7 +62,7 @@ TRunRun::TRunRun(Game& g) : Form("TRunRun", "うんどう", 280, 140), g_(g) {
   for (const char* r : kRunners) AddPicture(r, kStartSpot.left, kStartSpot.top, 25, 25, r).Visible = false;
 
   AddPanel("KaiwaPanel", 136, 4, 140, 44, 0xFFFFFF);
-  AddLabel("RunKaiwa", 4, 4, "", "KaiwaPanel");
+  AddLabel("RunKaiwa", 4, 4, "", "KaiwaPanel").Live = true;
 
   AddPanel("Label3", 136, 54, 140, 24);
   Component& distance = AddLabel("MKyori", 10, 5, "1", "Label3");

@@ -30,6 +30,7 @@ TFriendWin::TFriendWin(Game& g) : Form("TFriendWin", "ともだち", 192, 120), 
   msg.Height = 56;
   msg.Color = kWhite;
   msg.Transparent = false;
+  msg.Live = true;
 }
 
 void TFriendWin::DrawGuest() {

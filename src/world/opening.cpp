@@ -47,6 +47,7 @@ TEventWin::TEventWin(Game& g) : Form("TEventWin", "モフっぴオープニン�
   auto& text = AddLabel("Label1", 0, 64, "");
   text.Width = 193;
   text.Height = 65;
+  text.Live = true;
   AddPicture("Hosi", 48, 8, 13, 10, "Hosi").Visible = false;
   AddButton("NextButton", 136, 104, 57, 25, "つぎへ").Visible = false;
 }

@@ -29,7 +29,9 @@
 #include "ui/formwidget.h"
 #include "ui/qtplatform.h"
 #include "world/friend_nikki.h"
+#include "world/friendwin.h"
 #include "world/mofuman_nikki.h"
+#include "world/opening.h"
 #include "world/seichou_kiroku.h"
 
 namespace mofu {
@@ -140,6 +142,31 @@ TEST(Access, ControlsAreNamedByWhatTheyShowOrSay) {
   EXPECT_EQ(pet->role(), QAccessible::Graphic);
   EXPECT_EQ(pet->text(QAccessible::Name).toStdString(), d.game->form1->SpokenName(d.game->form1->C("Image1")));
   EXPECT_FALSE(pet->text(QAccessible::Name).isEmpty());
+}
+
+// The line a window speaks with is a notification on the bus, which a screen
+// reader reads out as it shows, without the focus moving there.
+TEST(Access, EveryWindowsSpokenLineIsANotification) {
+  Desk d;
+  Program& g = *d.game;
+  struct Case {
+    Form* form;
+    const char* line;
+  };
+  const Case cases[] = {
+      {g.form1, "Label3"},   {g.cards, "KaiwaBox"},  {g.running, "RunKaiwa"},
+      {g.friendWin, "Fmsg"}, {g.eventWin, "Label1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form->Name());
+    if (c.form != g.form1) g.ShowForm(*c.form);
+    c.form->SetCaption(c.line, "ムー。");
+    d.plat.SyncAll();
+    QAccessibleInterface* line = A(d.W(*c.form).ComponentWidget(c.line));
+    EXPECT_EQ(line->role(), QAccessible::Notification);
+    EXPECT_EQ(line->text(QAccessible::Name), "ムー。");
+    if (c.form != g.form1) d.W(*c.form).hide();
+  }
 }
 
 // Tab from the window's start, until the named control has the focus.
