@@ -27,6 +27,7 @@
 
 #include "ui/assets.h"
 #include "ui/chartview.h"
+#include "ui/petstyle.h"
 #include "ui/plaintext.h"
 
 namespace mofu {
@@ -124,16 +125,8 @@ class PictureButtonView : public QAbstractButton {
     p.setBrush(pressed ? QColor(0xE8, 0xE2, 0xD6) : QColor(0xFB, 0xF8, 0xF1));
     p.drawRoundedRect(r, 3 * scale_, 3 * scale_);
     PaintPicture(p, this, pic_, scale_, pressed);
-    if (hasFocus()) {
-      // The focus ring: two pixels at every display size and more, in the
-      // selection colour, over the picture's edge.
-      const int width = 2 * scale_;
-      QPen pen(palette().color(QPalette::Highlight), width);
-      pen.setJoinStyle(Qt::MiterJoin);
-      p.setPen(pen);
-      p.setBrush(Qt::NoBrush);
-      p.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
-    }
+    // The focus ring, over the picture's edge.
+    if (hasFocus()) PetStyle::DrawFocusRing(p, rect(), 2 * scale_, palette().color(QPalette::Highlight));
   }
   void keyPressEvent(QKeyEvent* e) override {
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {

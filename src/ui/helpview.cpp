@@ -11,6 +11,8 @@
 #include <QScrollArea>
 #include <QTextBlock>
 
+#include "ui/petstyle.h"
+
 namespace mofu {
 
 namespace {
@@ -41,11 +43,7 @@ class ContentsLink : public QAbstractButton {
     p.drawText(rect().marginsRemoved(Pad()), Qt::AlignLeft | Qt::AlignVCenter, text());
     if (!hasFocus()) return;
     // The focus ring of the picture buttons, as thick at every display size.
-    const int width = qMax(2, fontInfo().pixelSize() / 6);
-    QPen pen(palette().color(QPalette::Highlight), width);
-    pen.setJoinStyle(Qt::MiterJoin);
-    p.setPen(pen);
-    p.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
+    PetStyle::DrawFocusRing(p, rect(), qMax(2, fontInfo().pixelSize() / 6), palette().color(QPalette::Highlight));
   }
   void keyPressEvent(QKeyEvent* e) override {
     switch (e->key()) {

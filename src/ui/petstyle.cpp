@@ -1,9 +1,13 @@
 #include "ui/petstyle.h"
 
 #include <QIconEngine>
+#include <QPainter>
 #include <QPointer>
+#include <QStyleOptionButton>
 #include <QStyleOptionMenuItem>
 #include <QWidget>
+
+#include "ui/formwidget.h"
 
 namespace mofu {
 
@@ -64,8 +68,30 @@ bool WithoutSmallCheck(const QStyleOption* option, const QWidget* widget, QStyle
 
 int PetStyle::MenuCheckSide(const QWidget* menu) { return kCheckSide * MenuScale(menu); }
 
+void PetStyle::DrawFocusRing(QPainter& p, const QRect& box, int width, const QColor& colour) {
+  p.save();
+  QPen pen(colour, width);
+  pen.setJoinStyle(Qt::MiterJoin);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(box).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
+  p.restore();
+}
+
 void PetStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                            const QWidget* widget) const {
+  // A button of the pet's windows that has the keyboard wears the ring of his
+  // picture buttons, as thick at every display size and shown from the
+  // moment its window opens, not the base style's thin line after a Tab.
+  const auto* form = widget ? qobject_cast<const FormWidget*>(widget->window()) : nullptr;
+  const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+  if (element == CE_PushButton && form && button && (option->state & State_HasFocus)) {
+    QStyleOptionButton plain = *button;
+    plain.state &= ~State_HasFocus;
+    QProxyStyle::drawControl(element, &plain, painter, widget);
+    DrawFocusRing(*painter, option->rect, 2 * form->scale(), option->palette.color(QPalette::Highlight));
+    return;
+  }
   QStyleOptionMenuItem item;
   // The menu Alt or F10 chose is drawn as chosen, as one pulled down is; the
   // base style marks it only while its menu is open. The bar has the focus

@@ -19,6 +19,9 @@ class PetStyle : public QProxyStyle {
 
   // The side of a menu's check box at the display size the menu is drawn at.
   static int MenuCheckSide(const QWidget* menu);
+  // The ring round the control that has the keyboard, `width` pixels of the
+  // selection colour inside `box`: the same on every button of the windows.
+  static void DrawFocusRing(QPainter& p, const QRect& box, int width, const QColor& colour);
 };
 
 }  // namespace mofu

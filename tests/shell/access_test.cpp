@@ -258,6 +258,40 @@ TEST(Access, TheBusWakesNoPetThatIsAwake) {
   EXPECT_EQ(d.game->form1->Text("Label3"), line);
 }
 
+// How wide the band of the selection colour is where the middle row of the
+// control meets its left edge: the focus ring's width there.
+int RingWidth(QWidget* w) {
+  const QImage shot = w->grab().toImage();
+  const QColor ring = w->palette().color(QPalette::Highlight);
+  const int y = shot.height() / 2;
+  int n = 0;
+  while (n < shot.width() && shot.pixelColor(n, y) == ring) ++n;
+  return n;
+}
+
+TEST(Access, AFocusedButtonHasARingAsThickAsThePicturesAtEveryDisplaySize) {
+  for (int scale : {1, 3}) {
+    SCOPED_TRACE(scale);
+    SavedPetDesktop d([](Program& seed) { seed.pet.NameCode = MakeNameCode("a", [] { return 1; }); }, scale);
+    d.game->ShowForm(*d.game->study);
+    d.plat.SyncAll();
+    FormWidget& quiz = *d.plat.WidgetFor(*d.game->study);
+    quiz.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&quiz));
+    // As the window opens, the keyboard is on its first answer: the ring shows it.
+    QWidget* first = quiz.ComponentWidget("SpeedButton1");
+    QWidget* second = quiz.ComponentWidget("SpeedButton2");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == first; }));
+    EXPECT_GE(RingWidth(first), 2 * scale);
+    EXPECT_EQ(RingWidth(second), 0);
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), second);
+    EXPECT_EQ(RingWidth(first), 0);
+    EXPECT_GE(RingWidth(second), 2 * scale);
+    EXPECT_LE(RingWidth(second), 3 * scale);
+  }
+}
+
 TEST(Access, AQuizAnswerIsGivenByItsButtonAsByItsLabel) {
   Desk d;
   d.game->pet.QuizSeed = 0;
