@@ -30,7 +30,8 @@ TAdrbook::TAdrbook(Game& g) : Form("TAdrbook", "アドレス帳", 300, 206), g_(
   EscapeCloses = true;
   for (int s = 0; s < 3; ++s) {
     std::string panel = N("Panel", s);
-    AddPanel(panel, 8, 8 + 56 * s, 284, 50, 0xFFFFFF);
+    // Named by its number, so that its buttons are told apart by a screen reader.
+    AddPanel(panel, 8, 8 + 56 * s, 284, 50, 0xFFFFFF).LabelledBy = N("No", s);
     AddLabel(N("No", s), 6, 4, kPanelCaptions[s], panel);
     AddLabel(N("FName", s), 6, 26, kEmptySlot, panel);
     AddPictureButton(N("TourokuButton", s), 176, 9, 32, 32, "TourokuButton", "ともだちをとうろく", panel);

@@ -222,9 +222,11 @@ class ClickLabel : public PlainLabel {
 
 // What the accessibility bus is told of the shell's widgets beyond Qt's own
 // guesses: the window is a window (a dialog while modal), a picture is a
-// graphic, his spoken line is a notification, and a text read as part of
-// another's is not read alone.
+// graphic, a panel a group (Qt's frame would be taken for a window), his
+// spoken line is a notification, and a text read as part of another's is not
+// read alone.
 constexpr const char* kLiveLine = "mofuLiveLine";
+constexpr const char* kPanel = "mofuPanel";
 constexpr const char* kReadWithAnother = "mofuReadWithAnother";
 
 class ShellAccessible : public QAccessibleWidget {
@@ -256,6 +258,7 @@ QAccessibleInterface* AccessibleFor(const QString& key, QObject* o) {
   if (!w) return nullptr;
   if (w->property(kLiveLine).toBool()) return new ShellAccessible(w, QAccessible::Notification);
   if (w->property(kReadWithAnother).toBool()) return new ShellAccessible(w, QAccessible::StaticText, true);
+  if (w->property(kPanel).toBool()) return new ShellAccessible(w, QAccessible::Grouping);
   if (dynamic_cast<PictureView*>(w)) return new ShellAccessible(w, QAccessible::Graphic);
   if (qobject_cast<FormWidget*>(w)) return new ShellAccessible(w, QAccessible::Window);
   if (dynamic_cast<ChartView*>(w)) return new ShellAccessible(w, QAccessible::Chart);
@@ -478,6 +481,7 @@ void FormWidget::Build() {
         auto* p = new QFrame(ParentFor(c));
         p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         p->setLineWidth(1);
+        p->setProperty(kPanel, true);
         it.widget = p;
         byName_.insert(Q(name), p);
         break;

@@ -144,6 +144,25 @@ TEST(Access, ControlsAreNamedByWhatTheyShowOrSay) {
   EXPECT_FALSE(pet->text(QAccessible::Name).isEmpty());
 }
 
+// A panel groups what is in it; only a window is a window. A slot of the
+// address book is named by its number, so that its buttons are told apart.
+TEST(Access, APanelIsAGroupNamedByItsHeading) {
+  Desk d;
+  Program& g = *d.game;
+  g.ShowForm(*g.adrbook);
+  d.plat.SyncAll();
+  for (Form* f : g.Forms())
+    for (const Component& c : f->Components()) {
+      if (c.kind != Kind::Panel) continue;
+      SCOPED_TRACE(f->Name() + "/" + c.Name);
+      EXPECT_EQ(A(d.W(*f).ComponentWidget(c.Name))->role(), QAccessible::Grouping);
+    }
+  const std::pair<const char*, const char*> headings[] = {
+      {"Panel1", "Ｎｏ．１"}, {"Panel2", "Ｎｏ．２"}, {"Panel3", "Ｎｏ．３"}};
+  for (auto [panel, name] : headings)
+    EXPECT_EQ(A(d.W(*g.adrbook).ComponentWidget(panel))->text(QAccessible::Name), QString::fromUtf8(name)) << panel;
+}
+
 // The line a window speaks with is a notification on the bus, which a screen
 // reader reads out as it shows, without the focus moving there.
 TEST(Access, EveryWindowsSpokenLineIsANotification) {
