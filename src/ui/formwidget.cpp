@@ -495,7 +495,6 @@ void FormWidget::Build() {
           if (kept != e->text()) e->setText(kept);
           Done();
         });
-        connect(e, &QLineEdit::returnPressed, this, [this] { PressDefaultButton(); });
         it.widget = e;
         break;
       }
@@ -810,8 +809,6 @@ void FormWidget::Sync() {
   SyncTimers();
 }
 
-void FormWidget::PressDefaultButton() { PressIfShown(form_.DefaultButton); }
-
 bool FormWidget::PressIfShown(const std::string& name) {
   if (name.empty() || !form_.Has(name)) return false;
   const Component& c = form_.C(name);
@@ -834,7 +831,8 @@ void FormWidget::keyPressEvent(QKeyEvent* e) {
       break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      // A focused button is pressed, as in a dialog; elsewhere the default one.
+      // A focused button is pressed, as in a dialog; elsewhere, an edit box
+      // too (which passes the key on), the default one.
       if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isVisible() && b->isEnabled()) {
         b->click();
         return;

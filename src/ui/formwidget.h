@@ -95,8 +95,6 @@ class FormWidget : public QWidget {
   QFont FittedFont(const Component& c, const QWidget* w) const;
 
   void Done() const;
-  // Enter in an edit box: the window's confirming button, as a user presses it.
-  void PressDefaultButton();
   // Presses a button as a user does, when it is shown and enabled.
   bool PressIfShown(const std::string& name);
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -380,6 +381,34 @@ TEST(Access, EnterPressesTheWindowsOkAndAFocusedButton) {
   QTest::keyClick(book.ComponentWidget("Button1"), Qt::Key_Return);
   d.plat.SyncAll();
   EXPECT_FALSE(g.adrbook->Visible());
+}
+
+TEST(Access, EnterInAnEditPressesTheOkOnce) {
+  Desk d;
+  Program& g = *d.game;
+  QStringList boxes;
+  // Every box that comes up is answered with OK, as the user would.
+  QTimer answer;
+  answer.setInterval(10);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    boxes << box->text();
+    box->done(0);
+  });
+  answer.start();
+  QTimer::singleShot(0, [&] {
+    FormWidget& pass = d.W(*g.passWord);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pass));
+    QWidget* edit = pass.ComponentWidget("Pass");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == edit; }));
+    QTest::keyClicks(edit, "ABC");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::mouseClick(pass.ComponentWidget("Button3"), Qt::LeftButton);
+  });
+  EXPECT_FALSE(g.passWord->Open(TInputPassWord::kRegister, 0));
+  ASSERT_FALSE(boxes.isEmpty());
+  EXPECT_EQ(boxes.size(), 1) << boxes.join(" / ").toStdString();
 }
 
 // How many pixels of the menu bar item's box are in the selection colour.
