@@ -151,18 +151,19 @@ void TInputPassWord::Check() {
       SayCode(g_, 175);
       return;
     case EntryKind::Outing:
-    case EntryKind::Visit:
+    case EntryKind::Visit: {
       record = e.record;
       record.ItemCode = 0;
+      // The user who let the guest in here sees him come.
+      const bool seen = g_.UserIsHere();
       g_.CloseForm(*this);
       p.FriendArrival = 1;
-      {
-        // The guest comes in by himself: his window leaves the keyboard where it was.
-        DoneBy own(g_.plat, Initiative::Own);
-        g_.ShowForm(*g_.friendWin);
-        FriendPetArrives(g_);
-      }
+      // The guest comes in by himself: his window leaves the keyboard where it was.
+      DoneBy own(g_.plat, Initiative::Own);
+      g_.ShowForm(*g_.friendWin);
+      FriendPetArrives(g_, seen);
       return;
+    }
   }
 }
 

@@ -199,7 +199,7 @@ void SetGuestPose(Game& g, int pose) {
                           pose ? (night ? "ImageMofuFNO" : "ImageMofuFHO") : (night ? "ImageMofuFN" : "ImageMofuFH"));
 }
 
-void FriendPetArrives(Game& g) {
+void FriendPetArrives(Game& g, bool seen) {
   Pet& p = g.pet;
   const VisitRecord& r = Guest(g);
   p.QuestionOpen = false;
@@ -227,7 +227,7 @@ void FriendPetArrives(Game& g) {
   p.Visitor = 99;
   p.VisitLine = 0;
   p.IdleCountdown = 30;
-  LetKnow(g, name + "のところからともだちがきたよ！");
+  if (!seen) LetKnow(g, name + "のところからともだちがきたよ！");
 }
 
 void FriendPetStep(Game& g) {

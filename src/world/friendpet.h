@@ -5,8 +5,9 @@ namespace mofu {
 
 class Game;
 
-// Called once the password window has taken a visiting pet's password.
-void FriendPetArrives(Game& g);
+// Called once the password window has taken a visiting pet's password;
+// `seen`: the user let him in at the pet and is sent no note of it.
+void FriendPetArrives(Game& g, bool seen = false);
 // The tick's step while the visiting pet is here.
 void FriendPetStep(Game& g);
 // Message codes 800..854.

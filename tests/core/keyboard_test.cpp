@@ -109,6 +109,15 @@ TEST(Keyboard, WhatThePetOpensOnHisOwnLeavesTheKeyboardAndLetsTheUserKnow) {
        {"TInputPassWord", "TFriendWin"},
        {"TInputPassWord/Pass", "TInputPassWord"},
        {"abのところからともだちがきたよ！"}},
+      {"a friend's pet let in by the user at the password window",
+       [](Scene& t) {
+         t.p.VisitHour = -1;
+         t.fp.activeForm = "TInputPassWord";
+       },
+       [](Scene& t) { t.FetchGuest("ab"); },
+       {"TInputPassWord", "TFriendWin"},
+       {"TInputPassWord/Pass", "TInputPassWord"},
+       {}},
       {"the end of a friend's pet's visit", guestHere, [](Scene& t) { t.GuestLeaves(); }, {"TInputPassWord"}, {}, {}},
       {"a question",
        none,

@@ -2,11 +2,12 @@
 # The real program beside a terminal that has the keyboard, under openbox, with
 # a notification daemon (dunst) on a session bus of its own. What the pet does
 # on his own — a friend's visit, also to him minimised with no tray, the
-# battle's first line — must leave the keyboard in the terminal, show above
+# battle's first line, a friend's pet coming in, a question — must leave the keyboard in the terminal, show above
 # his window and reach the daemon as a note; a click on the note brings him
 # forward.
 # Usage: xvfb-run -a tests/soak/keyboard_and_notes.sh BUILD_DIR
-# Needs openbox, xterm, xdotool, dunst, dbus-run-session, faketime, python3.
+# Needs openbox, xterm, xdotool, dunst, dbus-run-session, faketime, python3;
+# at-spi2-core and python3-pyatspi for a friend's pet arriving.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "${1:-build}" && pwd)"
@@ -73,6 +74,30 @@ open(out, 'wb').write(b)
 PY
 }
 
+# A friend's pet's visit password for the pet of save $1, from a friend named
+# $2, carrying the trip count $3 (2 on its first visit).
+visit_password() {
+  python3 - "$@" <<'PY'
+import sys
+save, name, trips = open(sys.argv[1], 'rb').read(), sys.argv[2], int(sys.argv[3])
+t = ['A'] * 64
+def put(pos, v, low, high):
+    t[pos], t[pos + 1] = chr(ord(low) + (v & 15)), chr(ord(high) + (v >> 4))
+t[0] = 'R'
+put(1, 0, 'J', 'B'); put(3, 0, 'F', 'A'); put(5, 0, 'C', 'G'); put(7, 0, 'D', 'E')
+put(9, trips, 'B', 'D'); put(11, 0, 'A', 'I')
+put(15, save[3] - ord('A'), 'D', 'B')  # the recipient's name code
+put(17, 1, 'D', 'E')  # comparing スタミナ
+t[20], t[22] = chr(ord('D') + len(name.encode('cp932'))), 'D'
+put(23, 0, 'C', 'A'); t[25] = 'F'; put(26, 0, 'F', 'G'); put(28, 0, 'F', 'G'); put(30, 0, 'H', 'A')
+for b in name.encode('cp932'):
+    t += [chr(ord('K') + (b >> 4)), chr(ord('K') + (b & 15))]
+g = sum(ord('A') if i in (13, 14) else ord(c) for i, c in enumerate(t))
+t[13], t[14] = chr(ord('B') + (g & 15)), chr(ord('E') + ((g >> 4) & 15))
+print(''.join(t))
+PY
+}
+
 # The bodies of the notes the daemon was sent since `since` of them, one a line.
 since=0
 notes() {
@@ -97,11 +122,12 @@ shown_window() {
 
 failed=0
 pet=""
+pet_env=()
 start_pet() {  # save, fake start time, [minimise]
   local work="$top/pet-$RANDOM"
   mkdir -p "$work"
   cp "$1" "$work/Mofuppi.sav"
-  (cd "$work" && LD_PRELOAD="$faketime" FAKETIME="@$2" exec "$build/mofuppi") >"$top/out" 2>&1 &
+  (cd "$work" && exec env "${pet_env[@]}" LD_PRELOAD="$faketime" FAKETIME="@$2" "$build/mofuppi") >"$top/out" 2>&1 &
   pet=$!
   pids+=("$pet")
   main=""
@@ -138,6 +164,56 @@ check() {  # case name, note text, seconds
   [ "$got" = yes ] && [ "$keyboard" = yes ] || { failed=1; notes | sed 's/^/    note: /'; }
 }
 
+# The user opens ともだちをおむかえ from his menu bar by the keyboard, which
+# gives the password window the keyboard, and types the password $1 into it.
+open_door() {
+  xdotool windowactivate --sync "$main"
+  xdotool key F10
+  sleep 0.5
+  xdotool key Right Right
+  sleep 0.5
+  xdotool key Down Return
+  door=""
+  for _ in $(seq 50); do
+    door=$(shown_window 「おでかけ」パスワード入力)
+    [ -n "$door" ] && break
+    sleep 0.1
+  done
+  [ -n "$door" ] || { echo "    the password window did not open"; failed=1; return 1; }
+  sleep 0.5
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$door" ] || { echo "    the password window he opened has no keyboard"; failed=1; }
+  xdotool type --delay 5 "$1"
+}
+
+# Presses the button named $2 in his window captioned $1 through the
+# accessibility bus, which leaves the keyboard where it is.
+press_through_bus() {
+  /usr/bin/python3 - "$@" <<'PY'
+import sys
+import pyatspi
+title, name = sys.argv[1], sys.argv[2]
+desk = pyatspi.Registry.getDesktop(0)
+for app in (desk.getChildAtIndex(i) for i in range(desk.childCount)):
+    todo = [app.getChildAtIndex(i) for i in range(app.childCount)] if app else []
+    todo = [w for w in todo if w is not None and w.name == title]
+    while todo:
+        o = todo.pop()
+        if o.getRoleName() == "push button" and o.name == name:
+            o.queryAction().doAction(0)
+            sys.exit(0)
+        todo += [c for c in (o.getChildAtIndex(i) for i in range(o.childCount)) if c is not None]
+sys.exit(1)
+PY
+}
+
+# Whether his window $1 is shown above his window $2.
+above() {
+  [ -n "$1" ] && [ -n "$2" ] && [ "$(stack_place "$1")" -gt "$(stack_place "$2")" ] && return 0
+  echo "    window $1 is not shown above $2:"
+  xprop -root _NET_CLIENT_LIST_STACKING
+  failed=1
+}
+
 # A click on the note through the daemon calls him: his window has the keyboard.
 click_note() {
   local dunstwin came=no
@@ -161,12 +237,7 @@ stack_place() {
 prepare "$top/visit.sav"
 start_pet "$top/visit.sav" "2026-12-12 13:19:52" && {
   check "a friend's visit" "キュンちゃんがあそびにきたよ！" 30
-  friend=$(shown_window ともだち)
-  if [ -z "$friend" ] || [ "$(stack_place "$friend")" -le "$(stack_place "$main")" ]; then
-    echo "    the friend's window ($friend) is not shown above his ($main):"
-    xprop -root _NET_CLIENT_LIST_STACKING
-    failed=1
-  fi
+  above "$(shown_window ともだち)" "$main"
   click_note
   stop_pet
 }
@@ -189,6 +260,46 @@ start_pet "$top/visit.sav" "2026-12-12 13:19:52" minimise && {
     echo "    his window did not come back:"; xprop -id "$main" WM_STATE _NET_WM_STATE; failed=1
   fi
   click_note
+  stop_pet
+}
+
+# 4. A friend's pet arriving. The user lets it in himself, so he types its
+# password at the pet; then he goes back to his terminal, and OK is pressed
+# through the accessibility bus (as a screen reader or voice control does):
+# the guest comes in while the keyboard is in the terminal.
+prepare "$top/guest.sav" VisitHour=-1
+if [ -x /usr/libexec/at-spi-bus-launcher ] && /usr/bin/python3 -c "import pyatspi" 2>/dev/null; then
+  /usr/libexec/at-spi-bus-launcher --launch-immediately & pids+=($!)
+  sleep 1
+  pet_env=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+  start_pet "$top/guest.sav" "2026-12-12 12:30:00" && open_door "$(visit_password "$top/guest.sav" ミケ 3)" && {
+    xdotool windowactivate --sync "$terminal"
+    press_through_bus 「おでかけ」パスワード入力 OK || { echo "    OK could not be pressed through the bus"; failed=1; }
+    check "a friend's pet arriving" "ミケのところからともだちがきたよ！" 20
+    above "$(shown_window ともだち)" "$main"
+    stop_pet
+  }
+  pet_env=()
+else
+  echo "a friend's pet arriving            skipped: needs at-spi2-core and python3-pyatspi"
+fi
+
+# 5. A question he asks: a friend's pet on its first visit asks him something
+# ten seconds after it came in, and he wonders aloud. This time the user lets
+# it in at the pet with Enter, and its window leaves his keyboard there (and
+# sends him no note); then he goes back to his terminal.
+start_pet "$top/guest.sav" "2026-12-12 12:30:00" && open_door "$(visit_password "$top/guest.sav" ミケ 2)" && {
+  xdotool key Return
+  sleep 1
+  guest=$(shown_window ともだち)
+  at=$(xdotool getactivewindow 2>/dev/null)
+  printf '%-34s its window shown %-3s  keyboard left with the pet %s (active %s %s)\n' "a friend's pet let in at the pet" \
+    "$([ -n "$guest" ] && echo yes || echo no)" "$([ "$at" = "$main" ] && echo yes || echo no)" "$at" \
+    "$(xdotool getwindowname "$at" 2>/dev/null)"
+  [ -n "$guest" ] && [ "$at" = "$main" ] || failed=1
+  [ -z "$(notes)" ] || { echo "    a note while he was at the pet:"; notes | sed 's/^/    note: /'; failed=1; }
+  xdotool windowactivate --sync "$terminal"
+  check "a question he asks" "（どうしようかな…）" 20
   stop_pet
 }
 
