@@ -331,6 +331,20 @@ TEST(Access, AQuizAnswerIsGivenByItsButtonAsByItsLabel) {
   EXPECT_NE(d.game->pet.Kashikosa, before);
 }
 
+// Esc in the quiz is its close box: he is told nothing, and says so.
+TEST(Access, EscInTheQuizAnswersNothing) {
+  Desk d;
+  Program& g = *d.game;
+  const int clever = g.pet.Kashikosa;
+  g.ShowForm(*g.study);
+  d.plat.SyncAll();
+  QTest::keyClick(&d.W(*g.study), Qt::Key_Escape);
+  d.plat.SyncAll();
+  EXPECT_FALSE(g.study->Visible());
+  EXPECT_EQ(g.pet.Kashikosa, clever - 1);
+  EXPECT_EQ(g.form1->Text("Label3"), "君にもわかんないか…");
+}
+
 TEST(Access, EscClosesWhatTheUserOpened) {
   Desk d;
   Program& g = *d.game;
@@ -348,6 +362,13 @@ TEST(Access, EscClosesWhatTheUserOpened) {
   // The main window stays.
   QTest::keyClick(&d.W(*g.form1), Qt::Key_Escape);
   EXPECT_TRUE(g.form1->Visible());
+  // The help, which is no form of the pet's, closes alike.
+  d.plat.ShowHelp();
+  QWidget* help = QApplication::activeWindow();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return (help = QApplication::activeWindow()) && help->windowTitle() == "モフっぴ ヘルプ"; }));
+  QTest::keyClick(help, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !help || !help->isVisible(); }));
   // The password window waits in a loop of its own: Esc is its キャンセル, and
   // the friend is not registered.
   g.ShowForm(*g.adrbook);
