@@ -67,7 +67,10 @@ void BuildCareBar(Form& f) {
 
 void BuildSpeechArea(Form& f) {
   f.AddPanel("Panel3", 0, 112, 233, 55, kWhite);
-  f.AddLabel(kLine, 2, 2, "", "Panel3").Live = true;
+  auto& line = f.AddLabel(kLine, 2, 2, "", "Panel3");
+  line.Live = true;
+  // What the notices under it tell is heard with it.
+  line.ReadOn = {kNoticeNames[0], kNoticeNames[1]};
   auto& up = f.AddLabel(kNoticeNames[0], 2, 30, "", "Panel3");
   up.Bold = true;
   up.FontColor = kNavy;

@@ -27,6 +27,7 @@
 #include "saved_pet.h"
 #include "state/diary.h"
 #include "state/namecode.h"
+#include "talk/speech.h"
 #include "ui/formwidget.h"
 #include "ui/qtplatform.h"
 #include "world/friend_nikki.h"
@@ -162,6 +163,20 @@ TEST(Access, APanelIsAGroupNamedByItsHeading) {
       {"Panel1", "Ｎｏ．１"}, {"Panel2", "Ｎｏ．２"}, {"Panel3", "Ｎｏ．３"}};
   for (auto [panel, name] : headings)
     EXPECT_EQ(A(d.W(*g.adrbook).ComponentWidget(panel))->text(QAccessible::Name), QString::fromUtf8(name)) << panel;
+}
+
+// What a notice under his line tells (なかよしがさがった！) is heard with the line.
+TEST(Access, HisLineIsReadWithTheNoticesUnderIt) {
+  Desk d;
+  FormWidget& main = d.W(*d.game->form1);
+  Say(*d.game, "おいしい！");
+  ShowNotice(*d.game, Notice::Up, "スタミナがあがった！");
+  d.plat.SyncAll();
+  EXPECT_EQ(A(main.ComponentWidget("Label3"))->text(QAccessible::Name), "おいしい！スタミナがあがった！");
+  EXPECT_TRUE(A(main.ComponentWidget("ParamUpLabel"))->state().invisible);
+  HideNotices(*d.game);
+  d.plat.SyncAll();
+  EXPECT_EQ(A(main.ComponentWidget("Label3"))->text(QAccessible::Name), "おいしい！");
 }
 
 // The line a window speaks with is a notification on the bus, which a screen
