@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "sim/growth.h"
+#include "sim/morning.h"
 #include "state/record_ranges.h"
 #include "world/visits.h"
 
@@ -111,6 +112,8 @@ void GrowFlower(Game& g) {
 
 void NewDay(Game& g) {
   Pet& p = g.pet;
+  // However it begins, this is the day of this morning.
+  BeginMorning(p);
   DaysOff(p);
 
   int b;

@@ -194,7 +194,6 @@ class Replay {
     Diary(47);
     Move(kHome);
     LendClock();
-    BeginMorning(p_);
     NewDay(g_);
   }
 
@@ -208,7 +207,6 @@ class Replay {
     if (atStart_ && wokeWithNext_) return;
     LendClock();
     if (MorningBegun(p_)) return;
-    BeginMorning(p_);
     NewDay(g_);
     if (atStart_) {
       p_.OutHour = p_.BackHour = -1;

@@ -1,13 +1,14 @@
 #pragma once
-// A wake-up minute begins at most one day a date: the day it begins may draw
-// a wake-up later that same morning, and that one is the next morning's.
+// A morning begins at most one day: a day begun on a date (at its wake-up,
+// got up early, home from the castle) may draw a wake-up later that same
+// morning, and that one is the next morning's.
 namespace mofu {
 
 struct Pet;
 
-// A wake-up minute has begun a day on the date of the pet's clock.
+// A day has begun on the date of the pet's clock.
 bool MorningBegun(const Pet& p);
-// The wake-up minute on the pet's clock begins his day.
+// A day begins on the date of the pet's clock (the new-day routine says so).
 void BeginMorning(Pet& p);
 // At a start, from the save taken at `saved` (minutes since 1970), which
 // holds no such date.

@@ -156,13 +156,10 @@ bool DailySchedule(Game& g, bool timed) {
     return false;
   }
   if (due(p.WakeHour, p.WakeMinute)) {
-    if (p.Whereabouts == kAsleep) {
-      BeginMorning(p);
+    if (p.Whereabouts == kAsleep)
       WakeUp(g);
-    } else if (NextShowing(g) && !MorningBegun(p)) {
-      BeginMorning(p);
+    else if (NextShowing(g) && !MorningBegun(p))
       NewDay(g);
-    }
   }
   if (NextShowing(g)) return false;
   if (due(21, p.NightBackMinute) && p.Whereabouts == kWalk) NightReturn(g);

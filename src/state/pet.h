@@ -96,8 +96,8 @@ struct Pet {
   // time); -1 until the first tick. A clock jump is measured from it.
   long long LivedUntil = -1;
   bool ClockSetBack = false;  // until the clock has passed LivedUntil again
-  // The date (days since 1970) whose wake-up minute last began a day; -1
-  // unknown. A wake-up drawn later that morning begins no second one.
+  // The date (days since 1970) on which a day last began; -1 unknown. A
+  // wake-up drawn later that morning begins no second one.
   long long MorningBegunOn = -1;
   std::array<uint8_t, kNameCodeBytes> NameCode{};
   std::string UserName;  // UTF-8

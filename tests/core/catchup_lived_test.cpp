@@ -123,13 +123,15 @@ struct Life {
   }
 };
 
-// Home from a journey that failed at dawn, つぎへ still showing: the day he
-// wakes to at 7:25 is the prank day (the eleventh). Lived, with つぎへ showing
-// at ten he stays in, and at eight in the evening the prank is given up,
-// つぎへ with it, and his buttons come back. It rains, so no friend comes.
+// Home from a journey that failed late on the 15th, つぎへ still showing
+// through the night: the day he wakes to at 7:25 is the prank day (the
+// eleventh). Lived, with つぎへ showing at ten he stays in, and at eight in the
+// evening the prank is given up, つぎへ with it, and his buttons come back. It
+// rains, so no friend comes.
+const time_t kOnTheWayHome = JuneAt(15, 22, 0);
 void HomeFromTheJourneyToAPrankDay(Pet& p) {
   p.Journey = 2, p.Whereabouts = kOuting;
-  p.JourneyStage = 1, p.StageHour = 6, p.StageMinute = 40;
+  p.JourneyStage = 1, p.StageHour = 22, p.StageMinute = 40;
   p.RainToday = 1, p.RainTomorrow = 1;  // the rocket fails in the rain
   p.Stamina = p.Kashikosa = p.Power = 90;
   p.Fullness = 30;
@@ -156,12 +158,16 @@ TEST(CatchUpLived, APrankDayWokenToWithNextShowingEndsAsLivedAcrossASleep) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir;
-    const time_t saved = JuneAt(16, 5, 0), end = JuneAt(c.day, c.hour, c.minute);
+    const time_t saved = kOnTheWayHome, end = JuneAt(c.day, c.hour, c.minute);
     SavePet(dir.path, saved, HomeFromTheJourneyToAPrankDay);
 
     Life lived(dir.path, saved);
-    lived.LiveUntil(end);
+    lived.LiveUntil(JuneAt(16, 10, 0));
     ASSERT_EQ(lived.g.pet.Journey, 0);
+    ASSERT_EQ(lived.g.pet.DayCount, 11) << "the prank day begun with つぎへ showing";
+    ASSERT_EQ(lived.g.pet.PrankDay, 1);
+    ASSERT_EQ(lived.g.pet.Whereabouts, kHome);
+    lived.LiveUntil(end);
 
     Life slept(dir.path, saved);
     slept.LiveUntil(JuneAt(16, c.sleepHour, 50));
@@ -186,7 +192,7 @@ TEST(CatchUpLived, APrankMorningFoundAtAStartWithNextShowingHasNoOutingAndNoPran
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir;
-    SavePet(dir.path, JuneAt(16, 5, 0), HomeFromTheJourneyToAPrankDay);
+    SavePet(dir.path, kOnTheWayHome, HomeFromTheJourneyToAPrankDay);
     Life started(dir.path, JuneAt(c.day, c.hour, c.minute));
     const Pet& p = started.g.pet;
     EXPECT_TRUE(NextShowing(started.g));
@@ -299,7 +305,7 @@ TEST(CatchUpLived, MorningsSleptThroughWithNextShowingBeginAsLived) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir;
-    const time_t saved = JuneAt(16, 5, 0), end = JuneAt(c.wakeDay, 12, 0);
+    const time_t saved = kOnTheWayHome, end = JuneAt(c.wakeDay, 12, 0);
     SavePet(dir.path, saved, [](Pet& p) {
       HomeFromTheJourneyToAPrankDay(p);
       p.DayCount = 3;  // no prank day in sight

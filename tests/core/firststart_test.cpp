@@ -43,6 +43,31 @@ TEST(FirstStart, StoryThenNameThenGreeting) {
   EXPECT_EQ(g.pet.DaysSinceStart, 1);
 }
 
+// A pet made early in the morning has his first day, and the wake-up it draws
+// is the next morning's: his greeting still waiting for つぎへ then begins no
+// second day, whenever in the night he was made. The next morning does.
+TEST(FirstStart, APetMadeInTheMorningKeepsHisFirstDayThroughIt) {
+  for (int madeAt : {3 * 60, 7 * 60 + 20}) {
+    SCOPED_TRACE(madeAt);
+    TempDir dir;
+    FakePlatform fp;
+    fp.At(2026, 6, 15, madeAt / 60, madeAt % 60);  // a Monday
+    Program g(fp, dir.path);
+    ScriptFirstStart(fp, g, "たろう");
+    RunStartup(fp, g);
+    ASSERT_EQ(g.pet.DayCount, 1);
+    ASSERT_EQ(g.pet.WakeHour * 60 + g.pet.WakeMinute, 7 * 60 + 25);
+    ASSERT_TRUE(g.form1->IsVisible("MesNextButton")) << "his greeting waits";
+    fp.defaultDraw = 0;
+    fp.At(2026, 6, 15, 7, 25);
+    Timer1Timer(g);
+    EXPECT_EQ(g.pet.DayCount, 1);
+    fp.At(2026, 6, 16, 7, 25);
+    Timer1Timer(g);
+    EXPECT_EQ(g.pet.DayCount, 2);
+  }
+}
+
 TEST(FirstStart, TheStoryAndTheNameEntryOpenOverThePetsHome) {
   TempDir dir;
   FakePlatform fp;

@@ -313,5 +313,57 @@ TEST_F(TickTest, AWakeUpDrawnLaterThatMorningBeginsNoSecondDay) {
   }
 }
 
+// A day begun earlier that morning some other way draws his wake-up later
+// that same morning too: got up by the user, or home from the castle (after
+// the journey's own day at seven, or before it). つぎへ showing at that
+// wake-up begins no second day; the next morning begins its own.
+TEST_F(TickTest, ADayBegunEarlierThatMorningKeepsItsWakeUpForTheNext) {
+  struct Case {
+    const char* name;
+    bool wokenEarly;  // else on the journey, home at stageAt
+    int stageAt;      // minutes past midnight
+    int dayCount;     // after the wake-up at 7:30
+  } cases[] = {
+      {"got up at six by the user", true, 0, 4},
+      {"home from the castle at 6:40", false, 6 * 60 + 40, 4},
+      {"home from the castle at 7:10, after its day at seven", false, 7 * 60 + 10, 5},
+  };
+  fp.defaultDraw = 5;  // every new day wakes him at 7:30
+  today = 8;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    today += 7;  // each row a Monday of its own
+    p.DayCount = 3;
+    p.Stamina = 30;  // too tired for the sea
+    if (c.wokenEarly) {
+      p.Whereabouts = kAsleep;
+      HideCareBar(g);
+      f.Show("OkosuButton");
+      p.WakeUps = 5;
+      TickAt(6, 0);
+      f.Click("OkosuButton");
+      ShowNext(g);  // a line waits for つぎへ
+    } else {
+      p.Journey = 2, p.JourneyStage = 1, p.JourneyDayFlag = 0;
+      p.Whereabouts = kOuting;
+      HideCareBar(g);
+      p.StageHour = c.stageAt / 60, p.StageMinute = c.stageAt % 60;
+      for (int m = 6 * 60 + 30; m <= c.stageAt; ++m) TickAt(m / 60, m % 60);
+      ASSERT_EQ(p.Journey, 0);
+      ASSERT_TRUE(NextShowing(g)) << "his way home waits for つぎへ";
+    }
+    ASSERT_EQ(p.Whereabouts, kHome);
+    ASSERT_EQ(p.WakeHour * 60 + p.WakeMinute, 7 * 60 + 30);
+    const int begun = p.DayCount;
+    TickAt(7, 30);
+    EXPECT_EQ(p.DayCount, c.dayCount);
+    EXPECT_EQ(p.DayCount, begun) << "that morning's day has begun";
+    ++today;
+    TickAt(7, 30);
+    EXPECT_EQ(p.DayCount, c.dayCount + 1) << "the next morning begins its own";
+    HideNext(g);
+  }
+}
+
 }  // namespace
 }  // namespace mofu
