@@ -807,6 +807,9 @@ void FormWidget::Sync() {
   }
   SyncWindow();
   SyncTimers();
+  // The window the user is in never keeps the keyboard on nothing: the first
+  // control that comes (the cards' buttons at his turn) takes it.
+  if (isActiveWindow() && !focusWidget()) focusNextPrevChild(true);
 }
 
 bool FormWidget::PressIfShown(const std::string& name) {

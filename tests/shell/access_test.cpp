@@ -327,6 +327,31 @@ TEST(Access, AFocusedButtonHasARingAsThickAsThePicturesAtEveryDisplaySize) {
   }
 }
 
+// In the cards his window has nothing to press until the user's turn: when
+// its buttons come, the keyboard is on the first, so Space draws a card.
+TEST(Access, TheKeyboardComesToTheButtonsThatAppearInAnEmptyWindow) {
+  Desk d;
+  TTranp& cards = *d.game->cards;
+  d.game->ShowForm(cards);
+  d.plat.SyncAll();
+  FormWidget& w = d.W(cards);
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  cards.SetTimer("Timer1", false);
+  ASSERT_FALSE(cards.IsVisible("NextButton"));
+  EXPECT_EQ(QApplication::focusWidget(), nullptr);
+  cards.Show("NextButton");
+  cards.Show("StopButton");
+  d.plat.SyncAll();
+  EXPECT_EQ(QApplication::focusWidget(), w.ComponentWidget("NextButton"));
+  // Where the keyboard already is, it stays.
+  QTest::keyClick(w.ComponentWidget("NextButton"), Qt::Key_Tab);
+  cards.Hide("NextButton");
+  cards.Show("NextButton");
+  d.plat.SyncAll();
+  EXPECT_EQ(QApplication::focusWidget(), w.ComponentWidget("StopButton"));
+}
+
 TEST(Access, AQuizAnswerIsGivenByItsButtonAsByItsLabel) {
   Desk d;
   d.game->pet.QuizSeed = 0;
