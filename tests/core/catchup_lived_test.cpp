@@ -417,5 +417,80 @@ TEST(CatchUpLived, AStartBetweenTheWakeUpAndALaterOneBeginsNoSecondDay) {
   }
 }
 
+// Closed and started again on a morning, the pet goes on with the day count
+// of the same morning lived with the program open: his day has begun when he
+// woke to it, was got up early or came home from the castle before the close,
+// and not when he was saved asleep or before his bedtime. A line then waits
+// for つぎへ from a minute after the start through his wake-up; each new day
+// draws 7:25 (every draw is 0).
+TEST(CatchUpLived, AStartOnAMorningGoesOnWithTheDayCountLived) {
+  struct Case {
+    const char* name;
+    time_t saved;                   // the pet as shaped below
+    std::function<void(Pet&)> pet;  // at `saved`
+    int pressWakeAt;                // おこす, hour * 60 + minute on the 16th; -1 none
+    time_t closed, started;
+    int dayCount;  // at noon on the 16th
+  } cases[] = {
+      {"closed before his bedtime, started before his wake-up", JuneAt(15, 22, 0), AMorningWithNextShowing(false, 20),
+       -1, JuneAt(15, 22, 30), JuneAt(16, 6, 30), 4},
+      {"closed asleep, started before his wake-up", JuneAt(16, 1, 0), AMorningWithNextShowing(true, 20), -1,
+       JuneAt(16, 5, 0), JuneAt(16, 6, 30), 4},
+      {"got up early at six, closed at ten past", JuneAt(16, 5, 0),
+       [](Pet& p) {
+         AMorningWithNextShowing(true, 20)(p);
+         p.WakeUps = 5;
+       },
+       6 * 60, JuneAt(16, 6, 10), JuneAt(16, 6, 20), 4},
+      {"home from the castle at 6:40, closed at 6:50", JuneAt(16, 5, 0),
+       [](Pet& p) {
+         HomeFromTheJourneyToAPrankDay(p);
+         p.StageHour = 6, p.StageMinute = 40;
+         p.DayCount = 3;
+       },
+       -1, JuneAt(16, 6, 50), JuneAt(16, 7, 0), 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir livedDir, startedDir;
+    SavePet(livedDir.path, c.saved, c.pet);
+    SavePet(startedDir.path, c.saved, c.pet);
+    const auto untilTheClose = [&](Life& life) {
+      if (c.pressWakeAt >= 0) {
+        life.LiveUntil(JuneAt(16, c.pressWakeAt / 60, c.pressWakeAt % 60));
+        ASSERT_EQ(life.g.pet.Whereabouts, kAsleep);
+        life.g.form1->Click("OkosuButton");
+        ASSERT_EQ(life.g.pet.Whereabouts, kHome);
+      }
+      life.LiveUntil(c.closed);
+      // What showed at the close was read on.
+      for (int i = 0; i < 3 && NextShowing(life.g); ++i) life.g.form1->Click("MesNextButton");
+    };
+    const auto fromTheStart = [&](Life& life) {
+      life.LiveUntil(c.started + 60);
+      ShowNext(life.g);  // a line waits for つぎへ
+      life.LiveUntil(JuneAt(16, 12, 0));
+    };
+    Life lived(livedDir.path, c.saved);
+    untilTheClose(lived);
+    fromTheStart(lived);
+    {
+      Life before(startedDir.path, c.saved);
+      untilTheClose(before);
+      ASSERT_TRUE(before.g.MainCloseQuery());
+    }
+    Life started(startedDir.path, c.started);
+    fromTheStart(started);
+    EXPECT_EQ(lived.g.pet.DayCount, c.dayCount);
+    EXPECT_EQ(started.g.pet.DayCount, lived.g.pet.DayCount);
+    EXPECT_EQ(started.g.pet.Whereabouts, lived.g.pet.Whereabouts);
+    const Seen a = Look(lived.g), b = Look(started.g);
+    EXPECT_EQ(b.out, a.out);
+    EXPECT_EQ(b.back, a.back);
+    EXPECT_EQ(b.bed, a.bed);
+    started.GoOnAndClose();
+  }
+}
+
 }  // namespace
 }  // namespace mofu
