@@ -329,6 +329,30 @@ TEST(CatchUpLived, MorningsSleptThroughWithNextShowingBeginAsLived) {
   }
 }
 
+// Home from the castle at dawn, つぎへ still showing: that homecoming began the
+// day of the morning, lived or across a machine sleep, and the wake-up it drew
+// (7:25) begins none. The next morning begins its own.
+TEST(CatchUpLived, HomeFromTheCastleAtDawnBeginsThatMorningsDayLivedOrSlept) {
+  for (int endDay : {16, 17}) {
+    SCOPED_TRACE(endDay);
+    TempDir dir;
+    const time_t saved = JuneAt(16, 5, 0), end = JuneAt(endDay, 12, 0);
+    SavePet(dir.path, saved, [](Pet& p) {
+      HomeFromTheJourneyToAPrankDay(p);
+      p.StageHour = 6, p.StageMinute = 40;
+      p.DayCount = 3;
+    });
+    Life lived(dir.path, saved), slept(dir.path, saved);
+    lived.LiveUntil(end);
+    slept.LiveUntil(JuneAt(16, 6, 0));
+    slept.SleepUntil(end);
+    EXPECT_EQ(lived.g.pet.DayCount, endDay == 16 ? 4 : 5);
+    EXPECT_EQ(slept.g.pet.DayCount, lived.g.pet.DayCount);
+    EXPECT_TRUE(NextShowing(lived.g) && NextShowing(slept.g));
+    slept.GoOnAndClose();
+  }
+}
+
 // A line waits for つぎへ through the morning, and his wake-up is 7:20: the day
 // begun then wakes him at 7:25 (every draw is 0), later that same morning.
 // Asleep he is woken at 7:20 as on any morning; awake, つぎへ begins his day,
