@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QTextBlock>
+#include <QVBoxLayout>
 
 #include "ui/petstyle.h"
 
@@ -97,6 +98,7 @@ QAccessibleInterface* AccessibleLinks(const QString&, QObject* o) {
   if (auto* link = dynamic_cast<ContentsLink*>(o)) return new LinkAccessible(link);
   if (auto* w = qobject_cast<QWidget*>(o); w && w->objectName() == "HelpContents")
     return new QAccessibleWidget(w, QAccessible::Grouping);
+  if (auto* w = qobject_cast<HelpWindow*>(o)) return new QAccessibleWidget(w, QAccessible::Window);
   return nullptr;
 }
 
@@ -131,6 +133,24 @@ HelpView::HelpView(QWidget* parent) : QTextBrowser(parent), bar_(new QScrollArea
   // The page's own links are followed by the mouse; the keyboard has the contents.
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
   connect(this, &QTextEdit::textChanged, this, &HelpView::BuildContents);
+}
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), page_(new HelpView(this)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(page_);
+}
+
+void HelpWindow::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  // The page is read under the window's title.
+  if (e->type() == QEvent::WindowTitleChange) page_->setAccessibleName(windowTitle());
+}
+
+void HelpWindow::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  // The keyboard starts on the contents' first link, above the page.
+  if (!focusWidget() && !page_->Contents().empty()) page_->Contents().front()->setFocus();
 }
 
 void HelpView::BuildContents() {

@@ -1,5 +1,6 @@
 #pragma once
-// The help: its page, under a list of links to the page's sections.
+// The help: a window holding its page, under a list of links to the page's
+// sections.
 #include <QTextBrowser>
 #include <vector>
 
@@ -32,6 +33,23 @@ class HelpView : public QTextBrowser {
   QWidget* list_;
   std::vector<QAbstractButton*> links_;
   QStringList anchors_;
+};
+
+// The help's window: a window to a screen reader too, with the page inside it
+// to read (the page alone would be met as a label).
+class HelpWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit HelpWindow(QWidget* parent = nullptr);
+  HelpView* Page() const { return page_; }
+
+ protected:
+  void changeEvent(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  HelpView* page_;
 };
 
 }  // namespace mofu

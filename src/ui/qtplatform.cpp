@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
-#include <QTextBrowser>
 #include <QTimer>
 #include <QToolTip>
 #include <QUrl>
@@ -423,10 +422,10 @@ std::string QtPlatform::Clipboard() { return QApplication::clipboard()->text().t
 
 void QtPlatform::ShowHelp() {
   if (!help_) {
-    help_ = new HelpView();
+    help_ = new HelpWindow();
     help_->setAttribute(Qt::WA_DeleteOnClose);
     help_->setWindowTitle("モフっぴ ヘルプ");
-    help_->setOpenExternalLinks(false);
+    help_->Page()->setOpenExternalLinks(false);
     // Esc closes it, as it closes the other windows the user opens.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), help_);
     connect(escape, &QShortcut::activated, help_, &QWidget::close);
@@ -446,13 +445,13 @@ void QtPlatform::ShowHelp() {
     // Not shown yet, so this is where its frame goes.
     help_->move(room.left() + (room.width() - whole.width()) / 2, room.top() + (room.height() - whole.height()) / 2);
     // The list numbers (up to 12.) keep their room at every size.
-    help_->document()->setIndentWidth(help_->document()->indentWidth() * scale_);
+    help_->Page()->document()->setIndentWidth(help_->Page()->document()->indentWidth() * scale_);
     const QString path = FindAsset("Mofu.hlp");
     QFile file(path);
     if (!path.isEmpty() && file.open(QIODevice::ReadOnly))
-      help_->setHtml(QString::fromUtf8(file.readAll()));
+      help_->Page()->setHtml(QString::fromUtf8(file.readAll()));
     else
-      help_->setHtml("<p>ヘルプファイル「Mofu.hlp」が見つかりません。</p>");
+      help_->Page()->setHtml("<p>ヘルプファイル「Mofu.hlp」が見つかりません。</p>");
   }
   const FormWidget* main = MainWidget();
   KeepOnTop(*help_, main && OnTop(*main));

@@ -16,13 +16,12 @@
 #include "core/platform.h"
 #include "ui/formwidget.h"
 
-class QTextBrowser;
-
 namespace mofu {
 
 class Audio;
 class DesktopNotes;
 class FormWidget;
+class HelpWindow;
 
 class QtPlatform : public QObject, public Platform {
   Q_OBJECT
@@ -118,7 +117,7 @@ class QtPlatform : public QObject, public Platform {
   QString trayTip_ = "モフっぴ";
   static constexpr int kTrayAtTheLatestMs = 500;
   static constexpr int kNoteShownMs = 10000;
-  QPointer<QTextBrowser> help_;
+  QPointer<HelpWindow> help_;
   Audio* audio_ = nullptr;
   DesktopNotes* notes_ = nullptr;
   std::unique_ptr<QRandomGenerator> rng_;

@@ -16,11 +16,17 @@
 namespace mofu {
 namespace {
 
+QWidget* HelpWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowTitle() == "モフっぴ ヘルプ") return w;
+  return nullptr;
+}
+
+// The help's page.
 QTextBrowser* OpenHelp(QtPlatform& plat) {
   plat.ShowHelp();
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* help = qobject_cast<QTextBrowser*>(w); help && help->isVisible()) return help;
-  return nullptr;
+  QWidget* w = HelpWindow();
+  return w ? w->findChild<QTextBrowser*>() : nullptr;
 }
 
 // Every link under `a`, as the accessibility bus walks the window.
@@ -77,13 +83,32 @@ TEST(Help, TheContentsAreLinksToTheSectionsForTheBus) {
   plat.CloseHelp();
 }
 
+// A screen reader meets the help as a window with its title, and in it the
+// page to read.
+TEST(Help, TheHelpIsAWindowWithItsPageInIt) {
+  QtPlatform plat(1);
+  plat.ShowHelp();
+  QWidget* w = HelpWindow();
+  ASSERT_NE(w, nullptr);
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w);
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  EXPECT_EQ(window->text(QAccessible::Name), "モフっぴ ヘルプ");
+  auto* page = w->findChild<QTextBrowser*>();
+  ASSERT_NE(page, nullptr);
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(page)->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(page)->text(QAccessible::Name), "モフっぴ ヘルプ");
+  EXPECT_TRUE(text->text(0, text->characterCount()).contains("モフっぴへようこそ"));
+  plat.CloseHelp();
+}
+
 TEST(Help, TabReachesTheContentsAndEnterFollowsThem) {
   for (int scale : {1, 3}) {
     SCOPED_TRACE(scale);
     QtPlatform plat(scale);
     QTextBrowser* help = OpenHelp(plat);
     ASSERT_NE(help, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help->window()));
     const QString target = "11. とじている間も時間はすすみます";
     auto focusedText = [] {
       auto* a = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
