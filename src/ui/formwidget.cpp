@@ -807,8 +807,11 @@ void FormWidget::Sync() {
   }
   SyncWindow();
   SyncTimers();
-  // The window the user is in never keeps the keyboard on nothing: the first
-  // control that comes (the cards' buttons at his turn) takes it.
+  // The window the user is in never keeps the keyboard on nothing, nor on a
+  // control gone (Qt leaves it there when nothing else can take it): the
+  // first control that comes takes it (もう１まい, each time the cards' buttons
+  // come back for his turn).
+  if (QWidget* f = focusWidget(); f && isVisible() && !f->isVisible()) f->clearFocus();
   if (isActiveWindow() && !focusWidget()) focusNextPrevChild(true);
 }
 

@@ -344,6 +344,14 @@ TEST(Access, TheKeyboardComesToTheButtonsThatAppearInAnEmptyWindow) {
   cards.Show("StopButton");
   d.plat.SyncAll();
   EXPECT_EQ(QApplication::focusWidget(), w.ComponentWidget("NextButton"));
+  // Pressed, both go while his card is dealt and come back: the keyboard is on
+  // もう１まい again, so that a second Space draws again and does not end the turn.
+  for (bool shown : {false, true}) {
+    cards.SetVisible("NextButton", shown);
+    cards.SetVisible("StopButton", shown);
+    d.plat.SyncAll();
+  }
+  EXPECT_EQ(QApplication::focusWidget(), w.ComponentWidget("NextButton"));
   // Where the keyboard already is, it stays.
   QTest::keyClick(w.ComponentWidget("NextButton"), Qt::Key_Tab);
   cards.Hide("NextButton");
