@@ -257,6 +257,7 @@ void QtPlatform::ShowModal(Form& form) {
   // The windows below show what was set up before this one opened.
   SyncAll();
   w->setWindowModality(Qt::ApplicationModal);
+  if (initiative == Initiative::Own) RefuseKeyboardWhileMapping(*w);
   ShowForm(form);
   // It waits for the user: what he does meanwhile is his doing.
   DoneBy user(*this, Initiative::User);
@@ -265,6 +266,7 @@ void QtPlatform::ShowModal(Form& form) {
   if (form.Visible()) loop.exec();
   w->modalLoop = nullptr;
   w->setWindowModality(Qt::NonModal);
+  TakeKeyboardAgain(*w);
 }
 
 void QtPlatform::HideForm(Form& form) {

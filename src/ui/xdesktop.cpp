@@ -2,6 +2,7 @@
 
 #include <xcb/xcb.h>
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -18,12 +19,48 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   std::free(r);
   return a;
 }
+bool OnX11() { return QGuiApplication::platformName() == "xcb"; }
+
+// Lets a window take the keyboard again once it is on the screen.
+class OnceShown : public QObject {
+ public:
+  explicit OnceShown(QWindow* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Expose && window_->isExposed()) {
+      window_->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QWindow* window_;
+};
 }  // namespace
+
+void RefuseKeyboardWhileMapping(QWidget& w) {
+  if (!OnX11()) return;
+  w.winId();
+  QWindow* handle = w.windowHandle();
+  if (!handle || handle->findChild<OnceShown*>(QString(), Qt::FindDirectChildrenOnly)) return;
+  // The window manager then has nothing to give the keyboard to when Qt asks.
+  handle->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+  new OnceShown(handle);
+}
+
+void TakeKeyboardAgain(QWidget& w) {
+  QWindow* handle = w.windowHandle();
+  if (!handle) return;
+  if (auto* pending = handle->findChild<OnceShown*>(QString(), Qt::FindDirectChildrenOnly)) delete pending;
+  if (handle->flags() & Qt::WindowDoesNotAcceptFocus) handle->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+}
 
 void UnminimizeQuietly(QWidget& w) {
   auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
   QWindow* handle = w.windowHandle();
-  if (QGuiApplication::platformName() != "xcb" || !x11 || !handle) return;
+  if (!OnX11() || !x11 || !handle) return;
   xcb_connection_t* c = x11->connection();
   const auto win = static_cast<xcb_window_t>(handle->winId());
   // A window mapped at user time 0 is one the user has not asked for.

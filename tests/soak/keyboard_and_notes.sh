@@ -2,12 +2,13 @@
 # The real program beside a terminal that has the keyboard, under openbox, with
 # a notification daemon (dunst) on a session bus of its own. What the pet does
 # on his own — a friend's visit, also to him minimised with no tray, the
-# battle's first line, a friend's pet coming in, a question — must leave the keyboard in the terminal, show above
-# his window and reach the daemon as a note; a click on the note brings him
-# forward.
+# battle's first line, a friend's pet coming in, a question, the password
+# window at the end of a friend's pet's visit — must leave the keyboard in the
+# terminal and show above his window, and all but the last reach the daemon
+# as a note; a click on the note brings him forward.
 # Usage: xvfb-run -a tests/soak/keyboard_and_notes.sh BUILD_DIR
 # Needs openbox, xterm, xdotool, dunst, dbus-run-session, faketime, python3;
-# at-spi2-core and python3-pyatspi for a friend's pet arriving.
+# at-spi2-core and python3-pyatspi for a friend's pet coming and leaving.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "${1:-build}" && pwd)"
@@ -263,10 +264,10 @@ start_pet "$top/visit.sav" "2026-12-12 13:19:52" minimise && {
   stop_pet
 }
 
-# 4. A friend's pet arriving. The user lets it in himself, so he types its
-# password at the pet; then he goes back to his terminal, and OK is pressed
-# through the accessibility bus (as a screen reader or voice control does):
-# the guest comes in while the keyboard is in the terminal.
+# 4. A friend's pet arriving, and leaving. The user lets it in himself, so he
+# types its password at the pet; then he goes back to his terminal, and OK is
+# pressed through the accessibility bus (as a screen reader or voice control
+# does): the guest comes in while the keyboard is in the terminal.
 prepare "$top/guest.sav" VisitHour=-1
 if [ -x /usr/libexec/at-spi-bus-launcher ] && /usr/bin/python3 -c "import pyatspi" 2>/dev/null; then
   /usr/libexec/at-spi-bus-launcher --launch-immediately & pids+=($!)
@@ -277,6 +278,30 @@ if [ -x /usr/libexec/at-spi-bus-launcher ] && /usr/bin/python3 -c "import pyatsp
     press_through_bus 「おでかけ」パスワード入力 OK || { echo "    OK could not be pressed through the bus"; failed=1; }
     check "a friend's pet arriving" "ミケのところからともだちがきたよ！" 20
     above "$(shown_window ともだち)" "$main"
+    # Its questions left unanswered, it leaves within a few minutes, and the
+    # pet opens the password window for its way home, waiting for the user.
+    before=$(xdotool getactivewindow 2>/dev/null) keyboard=yes home=""
+    for _ in $(seq 480); do
+      [ "$(xdotool getactivewindow 2>/dev/null)" = "$terminal" ] || keyboard=no
+      home=$(shown_window 「おかえり」パスワード出力)
+      [ -n "$home" ] && break
+      sleep 0.5
+    done
+    sleep 2
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$terminal" ] || keyboard=no
+    printf '%-34s shown %-3s  keyboard stays in the terminal %-3s (active %s, then %s)\n' \
+      "the end of a friend's pet's visit" "$([ -n "$home" ] && echo yes || echo no)" "$keyboard" "$before" \
+      "$(xdotool getactivewindow 2>/dev/null)"
+    [ -n "$home" ] && [ "$keyboard" = yes ] || failed=1
+    if [ -n "$home" ]; then
+      above "$home" "$main"
+      # The user comes to it with a click: now it takes the keyboard.
+      xdotool mousemove --window "$home" 30 10 click 1
+      for _ in $(seq 25); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$home" ] && break; sleep 0.2; done
+      came=no; [ "$(xdotool getactivewindow 2>/dev/null)" = "$home" ] && came=yes
+      printf '%-34s it has the keyboard %s\n' "a click on it" "$came"
+      [ "$came" = yes ] || failed=1
+    fi
     stop_pet
   }
   pet_env=()
