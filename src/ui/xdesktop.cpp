@@ -41,7 +41,8 @@ class OnceShown : public QObject {
 }  // namespace
 
 void RefuseKeyboardWhileMapping(QWidget& w) {
-  if (!OnX11()) return;
+  // A window already on the screen is not mapped again, nor asked for.
+  if (!OnX11() || w.isVisible()) return;
   w.winId();
   QWindow* handle = w.windowHandle();
   if (!handle || handle->findChild<OnceShown*>(QString(), Qt::FindDirectChildrenOnly)) return;
