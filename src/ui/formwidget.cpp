@@ -27,6 +27,7 @@
 
 #include "ui/assets.h"
 #include "ui/chartview.h"
+#include "ui/keyboardcue.h"
 #include "ui/petstyle.h"
 #include "ui/plaintext.h"
 
@@ -126,7 +127,8 @@ class PictureButtonView : public QAbstractButton {
     p.drawRoundedRect(r, 3 * scale_, 3 * scale_);
     PaintPicture(p, this, pic_, scale_, pressed);
     // The focus ring, over the picture's edge.
-    if (hasFocus()) PetStyle::DrawFocusRing(p, rect(), 2 * scale_, palette().color(QPalette::Highlight));
+    if (KeyboardCue::ShowsRing(this))
+      PetStyle::DrawFocusRing(p, rect(), 2 * scale_, palette().color(QPalette::Highlight));
   }
   void keyPressEvent(QKeyEvent* e) override {
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
@@ -151,6 +153,16 @@ class PictureButtonView : public QAbstractButton {
     }
   }
   void mouseMoveEvent(QMouseEvent*) override {}
+  // Its tip shows when Tab or an arrow brings the keyboard to it, as when
+  // the mouse rests on it.
+  void focusInEvent(QFocusEvent* e) override {
+    QAbstractButton::focusInEvent(e);
+    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) KeyboardCue::ShowTip(this);
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    QAbstractButton::focusOutEvent(e);
+    KeyboardCue::Leave(this);
+  }
 
  private:
   Form& form_;

@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+#include "ui/keyboardcue.h"
 #include "ui/petstyle.h"
 
 namespace mofu {
@@ -42,7 +43,7 @@ class ContentsLink : public QAbstractButton {
     p.setFont(f);
     p.setPen(palette().color(QPalette::Link));
     p.drawText(rect().marginsRemoved(Pad()), Qt::AlignLeft | Qt::AlignVCenter, text());
-    if (!hasFocus()) return;
+    if (!KeyboardCue::ShowsRing(this)) return;
     // The focus ring of the picture buttons, as thick at every display size.
     PetStyle::DrawFocusRing(p, rect(), qMax(2, fontInfo().pixelSize() / 6), palette().color(QPalette::Highlight));
   }

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "ui/formwidget.h"
+#include "ui/keyboardcue.h"
 
 namespace mofu {
 
@@ -81,15 +82,17 @@ void PetStyle::DrawFocusRing(QPainter& p, const QRect& box, int width, const QCo
 void PetStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                            const QWidget* widget) const {
   // A button of the pet's windows that has the keyboard wears the ring of his
-  // picture buttons, as thick at every display size and shown from the
-  // moment its window opens, not the base style's thin line after a Tab.
-  const auto* form = widget ? qobject_cast<const FormWidget*>(widget->window()) : nullptr;
+  // picture buttons while the keyboard is in use, as thick at every display
+  // size; never the base style's thin line.
   const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-  if (element == CE_PushButton && form && button && (option->state & State_HasFocus)) {
+  if (element == CE_PushButton && widget && button) {
     QStyleOptionButton plain = *button;
-    plain.state &= ~State_HasFocus;
+    plain.state &= ~(State_HasFocus | State_KeyboardFocusChange);
     QProxyStyle::drawControl(element, &plain, painter, widget);
-    DrawFocusRing(*painter, option->rect, 2 * form->scale(), option->palette.color(QPalette::Highlight));
+    const auto* form = qobject_cast<const FormWidget*>(widget->window());
+    const int scale = form ? form->scale() : MenuScale(widget->window());
+    if (KeyboardCue::ShowsRing(widget))
+      DrawFocusRing(*painter, option->rect, 2 * scale, option->palette.color(QPalette::Highlight));
     return;
   }
   QStyleOptionMenuItem item;

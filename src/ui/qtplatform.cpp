@@ -25,6 +25,7 @@
 #include "ui/desktop.h"
 #include "ui/formwidget.h"
 #include "ui/helpview.h"
+#include "ui/keyboardcue.h"
 #include "ui/messagebox.h"
 #include "ui/notes.h"
 #include "ui/petstyle.h"
@@ -45,6 +46,7 @@ bool OnTop(const QWidget& w) {
 
 QtPlatform::QtPlatform(int scale) : scale_(scale < 1 ? 1 : scale) {
   if (!qobject_cast<PetStyle*>(QApplication::style())) QApplication::setStyle(new PetStyle);
+  KeyboardCue::Watch();
   ScaleToolTips();
   audio_ = new Audio(this);
   notes_ = new DesktopNotes(this);

@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
+#include <functional>
 #include <map>
 
 #include "core/game.h"
@@ -308,8 +310,17 @@ TEST(Access, AFocusedButtonHasARingAsThickAsThePicturesAtEveryDisplaySize) {
   for (int scale : {1, 3}) {
     SCOPED_TRACE(scale);
     SavedPetDesktop d([](Program& seed) { seed.pet.NameCode = MakeNameCode("a", [] { return 1; }); }, scale);
-    d.game->ShowForm(*d.game->study);
+    // Opened by Space on べんきょう: the keyboard is in use.
+    FormWidget& main = *d.plat.WidgetFor(*d.game->form1);
+    d.game->form1->Hide("UndouButton");
+    d.game->form1->Show("BenkyouButton");
     d.plat.SyncAll();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_TRUE(TabTo(main, "BenkyouButton"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    d.plat.SyncAll();
+    ASSERT_TRUE(d.game->study->Visible());
     FormWidget& quiz = *d.plat.WidgetFor(*d.game->study);
     quiz.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&quiz));
@@ -325,6 +336,99 @@ TEST(Access, AFocusedButtonHasARingAsThickAsThePicturesAtEveryDisplaySize) {
     EXPECT_GE(RingWidth(second), 2 * scale);
     EXPECT_LE(RingWidth(second), 3 * scale);
   }
+}
+
+// A point of `area` where no control is: a press there is only the mouse's.
+QPoint Bare(QWidget* area) {
+  for (int y = 0; y < area->height(); ++y)
+    for (int x = 0; x < area->width(); ++x)
+      if (!area->childAt(x, y)) return {x, y};
+  ADD_FAILURE() << "no bare point in " << area->objectName().toStdString();
+  return {};
+}
+
+// The ring shows where the keyboard is only while the user works by it: a
+// window opened and clicked with the mouse looks as it always did; Tab shows
+// the ring at once, and a click of the mouse takes it away again.
+TEST(Access, TheRingShowsOnlyWhileTheKeyboardIsInUse) {
+  Desk d;
+  Program& g = *d.game;
+  // Runs a check with the window open, active, on the area of its controls.
+  using Check = std::function<void(QWidget * window, QWidget * area)>;
+  auto form = [&](Form* f) {
+    return [&d, &g, f](const Check& check) {
+      if (f != g.form1) g.ShowForm(*f);
+      d.plat.SyncAll();
+      FormWidget& w = d.W(*f);
+      check(&w, w.ComponentWidget(f->Components().front().Name)->parentWidget());
+      if (f != g.form1) w.hide();
+    };
+  };
+  struct Case {
+    const char* name;
+    std::function<void(const Check&)> with;
+  };
+  const Case cases[] = {
+      {"main window", form(g.form1)},
+      {"quiz", form(g.study)},
+      {"アドレス帳", form(g.adrbook)},
+      {"message box",
+       [&](const Check& check) {
+         QTimer::singleShot(0, [&] {
+           auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+           ASSERT_NE(box, nullptr);
+           check(box, box);
+           box->done(0);
+         });
+         d.plat.MessageBox("いい？", "モフっぴ", MsgIcon::Question, MsgButtons::YesNo);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.with([&](QWidget* window, QWidget* area) {
+      window->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget(); }));
+      EXPECT_EQ(RingWidth(QApplication::focusWidget()), 0) << "opened";
+      QTest::mouseClick(area, Qt::LeftButton, {}, Bare(area));
+      EXPECT_EQ(RingWidth(QApplication::focusWidget()), 0) << "clicked";
+      QWidget* before = QApplication::focusWidget();
+      QTest::keyClick(before, Qt::Key_Tab);
+      ASSERT_NE(QApplication::focusWidget(), before);
+      EXPECT_GE(RingWidth(QApplication::focusWidget()), 2) << "after Tab";
+      QTest::mouseClick(area, Qt::LeftButton, {}, Bare(area));
+      EXPECT_EQ(RingWidth(QApplication::focusWidget()), 0) << "clicked again";
+    });
+  }
+}
+
+// A picture's tip, which the mouse shows by resting on it, shows when Tab
+// brings the keyboard to it, and goes when the keyboard leaves; a focus the
+// program gives while the mouse is in use brings no tip.
+TEST(Access, APicturesTipShowsWhenTabComesToIt) {
+  Desk d;
+  Program& g = *d.game;
+  g.form1->Show("ImageHare");
+  d.plat.SyncAll();
+  FormWidget& main = d.W(*g.form1);
+  main.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  QWidget* weather = main.ComponentWidget("ImageHare");
+  const QString tip = "あしたの天気は\n「はれ」です";
+  ASSERT_EQ(weather->toolTip(), tip);
+  ASSERT_TRUE(TabTo(main, "ImageHare"));
+  ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
+  EXPECT_EQ(QToolTip::text(), tip);
+  QTest::keyClick(weather, Qt::Key_Tab);
+  ASSERT_NE(QApplication::focusWidget(), weather);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !QToolTip::isVisible() || QToolTip::text() != tip; }));
+  // Back to the mouse, the program's own focus shows nothing.
+  QWidget* area = weather->parentWidget();
+  QTest::mouseClick(area, Qt::LeftButton, {}, Bare(area));
+  d.plat.FocusForm(*g.form1, "ImageHare");
+  ASSERT_EQ(QApplication::focusWidget(), weather);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(QToolTip::isVisible() && QToolTip::text() == tip);
 }
 
 // In the cards his window has nothing to press until the user's turn: when
