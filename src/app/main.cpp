@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
   // nothing, while a mere checkpoint of the session leaves it running.
   QObject::connect(&app, &QGuiApplication::commitDataRequest, [&](QSessionManager&) { game.QuietSave(); });
   QTimer autosave;
-  QObject::connect(&autosave, &QTimer::timeout, [&] { game.AutoSave(); });
+  QObject::connect(&autosave, &QTimer::timeout, [&] { game.SaveOnTheClock(); });
   // Tests that kill the program mid-write ask for a quiet save every few milliseconds.
   int saveEvery = qEnvironmentVariableIntValue("MOFUPPI_TEST_SAVE_MS");
   autosave.start(saveEvery > 0 ? saveEvery : 10 * 60 * 1000);

@@ -233,6 +233,12 @@ void Program::AutoSave() {
   Warn(kCannotSave);
 }
 
+void Program::SaveOnTheClock() {
+  // Its failure is told without taking the keyboard from the user's other programs.
+  DoneBy own(plat, Initiative::Own);
+  AutoSave();
+}
+
 void Program::EndFromOutside() {
   endedFromOutside_ = true;
   QuietSave();

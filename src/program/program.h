@@ -30,6 +30,7 @@ class Program : public Game, public DesktopEvents {
   bool SavePetFile();        // the confirmed save; false when the file could not be written
   bool QuietSave();          // periodic / session-end save that changes nothing else
   void AutoSave() override;  // the periodic save; a failure is told once, until a save works again
+  void SaveOnTheClock();     // the periodic save when its time comes: the pet's own doing
   void SettleForSave(Pet& kept) const override;
   // A log-out, shutdown or kill: the quiet save, then the end, asking nothing
   // (a pet still without a name is not saved).

@@ -213,6 +213,8 @@ MsgResult QtPlatform::MessageBox(const std::string& text, const std::string& cap
   // Above everything when the pet's window is.
   if (main && OnTop(*main)) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   box.setAttribute(Qt::WA_ShowWithoutActivating, initiative == Initiative::Own);
+  // Qt asks for the keyboard for it once mapped, as for every modal window.
+  if (initiative == Initiative::Own) RefuseKeyboardWhileMapping(box);
   // It waits for the user: what he does meanwhile is his doing.
   DoneBy user(*this, Initiative::User);
   if (buttons == MsgButtons::YesNo) {

@@ -147,6 +147,12 @@ TEST(Keyboard, WhatThePetOpensOnHisOwnLeavesTheKeyboardAndLetsTheUserKnow) {
        {},
        {},
        {}},
+      {"the periodic save failing",
+       [](Scene& t) { std::filesystem::remove_all(t.dir); },
+       [](Scene& t) { t.g.SaveOnTheClock(); },
+       {},
+       {},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -175,6 +181,12 @@ TEST(Keyboard, ThePetsOwnWindowThatWaitsForAnAnswerTakesItOnlyFromHisOwn) {
          t.g.StartMusic(1);
        },
        {"box:ＢＧＭファイルが見つかりません\nＢＧＭをＯＦＦにします"}},
+      {"the periodic save failing",
+       [](Scene& t) {
+         std::filesystem::remove_all(t.dir);
+         t.g.SaveOnTheClock();
+       },
+       {std::string("box:") + kCannotSave}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

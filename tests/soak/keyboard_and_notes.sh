@@ -3,9 +3,10 @@
 # a notification daemon (dunst) on a session bus of its own. What the pet does
 # on his own — a friend's visit, also to him minimised with no tray, the
 # battle's first line, a friend's pet coming in, a question, the password
-# window at the end of a friend's pet's visit — must leave the keyboard in the
-# terminal and show above his window, and all but the last reach the daemon
-# as a note; a click on the note brings him forward.
+# window at the end of a friend's pet's visit, a message box of the clock's —
+# must leave the keyboard in the terminal and show above his window, and all
+# but the last two reach the daemon as a note; a click on the note brings him
+# forward.
 # Usage: xvfb-run -a tests/soak/keyboard_and_notes.sh BUILD_DIR
 # Needs openbox, xterm, xdotool, dunst, dbus-run-session, faketime, python3;
 # at-spi2-core and python3-pyatspi for a friend's pet coming and leaving.
@@ -327,6 +328,44 @@ start_pet "$top/guest.sav" "2026-12-12 12:30:00" && open_door "$(visit_password 
   check "a question he asks" "（どうしようかな…）" 20
   stop_pet
 }
+
+# 6. A message box the clock opens: the periodic save fails (his folder has
+# gone). It shows above his window and leaves the keyboard in the terminal; a
+# click on it gives it the keyboard, and Enter answers it.
+pet_env=(MOFUPPI_TEST_SAVE_MS=3000)
+start_pet "$top/guest.sav" "2026-12-12 12:30:00" && {
+  folder=$(readlink "/proc/$pet/cwd")
+  mv "$folder" "$folder.gone"
+  before=$(xdotool getactivewindow 2>/dev/null) keyboard=yes box=""
+  for _ in $(seq 50); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$terminal" ] || keyboard=no
+    for w in $(xdotool search --pid "$pet" --onlyvisible --name . 2>/dev/null); do
+      [ "$w" != "$main" ] && [ "$(xdotool getwindowname "$w" 2>/dev/null)" = モフっぴ ] && box=$w
+    done
+    [ -n "$box" ] && break
+    sleep 0.2
+  done
+  sleep 2
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$terminal" ] || keyboard=no
+  printf '%-34s shown %-3s  keyboard stays in the terminal %-3s (active %s, then %s)\n' \
+    "the periodic save failing" "$([ -n "$box" ] && echo yes || echo no)" "$keyboard" "$before" \
+    "$(xdotool getactivewindow 2>/dev/null)"
+  [ -n "$box" ] && [ "$keyboard" = yes ] || failed=1
+  if [ -n "$box" ]; then
+    above "$box" "$main"
+    xdotool mousemove --window "$box" 30 10 click 1
+    for _ in $(seq 25); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$box" ] && break; sleep 0.2; done
+    came=no; [ "$(xdotool getactivewindow 2>/dev/null)" = "$box" ] && came=yes
+    xdotool key Return
+    sleep 1
+    gone=yes; xdotool search --pid "$pet" --onlyvisible --name . 2>/dev/null | grep -qx "$box" && gone=no
+    printf '%-34s it has the keyboard %s, Enter answers it %s\n' "a click on it" "$came" "$gone"
+    [ "$came" = yes ] && [ "$gone" = yes ] || failed=1
+  fi
+  mv "$folder.gone" "$folder"
+  stop_pet
+}
+pet_env=()
 
 [ $failed -eq 0 ] && echo "keyboard and notes: all as they should be" || echo "keyboard and notes: FAILED"
 exit $failed
