@@ -250,6 +250,10 @@ void QtPlatform::ShowOnTop(QWidget& w) {
     w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
   }
   w.setAttribute(Qt::WA_ShowWithoutActivating, !takesKeyboard);
+  // Qt hands the attribute to the native window only when it makes it: a
+  // window made earlier, such as his own brought back from the tray, is told
+  // here, or its map would ask for the keyboard.
+  if (QWindow* h = w.windowHandle()) h->setProperty("_q_showWithoutActivating", !takesKeyboard);
   w.show();
   w.raise();
   if (takesKeyboard) w.activateWindow();

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # The real program beside a terminal that has the keyboard, under openbox, with
 # a notification daemon (dunst) on a session bus of its own. What the pet does
-# on his own — a friend's visit, also to him minimised with no tray, the
-# battle's first line, a friend's pet coming in, a question, the password
-# window at the end of a friend's pet's visit, a message box of the clock's —
-# must leave the keyboard in the terminal and show above his window, and all
-# but the last two reach the daemon as a note; a click on the note brings him
-# forward.
+# on his own — a friend's visit, also to him minimised with no tray or in the
+# tray, the battle's first line, a friend's pet coming in, a question, the
+# password window at the end of a friend's pet's visit, a message box of the
+# clock's — must leave the keyboard in the terminal and show above his window,
+# and all but the last two reach the daemon as a note; a click on the note
+# brings him forward.
 # Usage: xvfb-run -a tests/soak/keyboard_and_notes.sh BUILD_DIR
 # Needs openbox, xterm, xdotool, dunst, dbus-run-session, faketime, python3;
-# at-spi2-core and python3-pyatspi for a friend's pet coming and leaving.
+# at-spi2-core and python3-pyatspi for a friend's pet coming and leaving;
+# trayer for the tray.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "${1:-build}" && pwd)"
@@ -366,6 +367,34 @@ start_pet "$top/guest.sav" "2026-12-12 12:30:00" && {
   stop_pet
 }
 pet_env=()
+
+# 7. A friend's visit to him in the tray: his window comes back for it
+# without the keyboard, and a click on the tray icon then gives it him.
+if command -v trayer >/dev/null; then
+  trayer --edge top --align right --widthtype pixel --width 100 --heighttype pixel --height 24 >/dev/null 2>&1 &
+  tray=$!
+  pids+=("$tray")
+  sleep 1
+  prepare "$top/visit.sav"
+  start_pet "$top/visit.sav" "2026-12-12 13:19:52" minimise && {
+    check "a friend's visit, he in the tray" "キュンちゃんがあそびにきたよ！" 30
+    [ -n "$(shown_window モフっぴ)" ] || { echo "    his window did not come back"; failed=1; }
+    above "$(shown_window ともだち)" "$main"
+    icon=$(shown_window mofuppi)  # the icon docked in the tray
+    came=no
+    if [ -n "$icon" ]; then
+      xdotool mousemove --window "$icon" 10 10 click 1
+      for _ in $(seq 25); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && break; sleep 0.2; done
+      [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && came=yes
+    fi
+    printf '%-34s he has the keyboard %s\n' "a click on the tray icon" "$came"
+    [ "$came" = yes ] || failed=1
+    stop_pet
+  }
+  kill "$tray" 2>/dev/null
+else
+  echo "a friend's visit, he in the tray   skipped: needs trayer"
+fi
 
 [ $failed -eq 0 ] && echo "keyboard and notes: all as they should be" || echo "keyboard and notes: FAILED"
 exit $failed
