@@ -16,6 +16,12 @@ trap 'rm -rf "$work"' EXIT
 mkdir -m700 "$work/xdg" "$work/home" "$work/data" "$work/config" "$work/cache"
 mkdir -p "$work/data/mofuppi"
 cp "$fixture" "$work/data/mofuppi/Mofuppi.sav"
+# His care buttons and idle talk depend on the hour: the walk meets him in the
+# afternoon whatever time it is run, when libfaketime is installed.
+export walk_clock="" walk_preload=""
+for lib in /usr/lib/*/faketime/libfaketime.so.1; do
+  [ -e "$lib" ] && walk_preload="$lib" walk_clock="@$(date +%F) 14:20:00"
+done
 
 cat >"$work/walk.py" <<'PY'
 import sys
@@ -156,6 +162,7 @@ dbus-run-session -- bash -c '
   command -v openbox >/dev/null && { openbox & wm=$!; }
   sleep 1
   (cd "'"$work"'/data/mofuppi" && exec env -u QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
+    ${walk_preload:+LD_PRELOAD="$walk_preload" FAKETIME="$walk_clock"} \
     HOME="'"$work"'/home" XDG_DATA_HOME="'"$work"'/data" XDG_CONFIG_HOME="'"$work"'/config" \
     XDG_CACHE_HOME="'"$work"'/cache" XDG_RUNTIME_DIR="'"$work"'/xdg" "'"$build"'/mofuppi") \
     >"'"$work"'/out" 2>"'"$work"'/err" & pet=$!
