@@ -20,6 +20,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 
 #include "core/game.h"
 #include "exchange/nameinput.h"
@@ -237,6 +238,30 @@ TEST(Shell, AWindowShownAgainIsNotLeftMinimised) {
   s.plat.SyncAll();
   EXPECT_FALSE(w.isMinimized());
   EXPECT_TRUE(w.isVisible());
+}
+
+// Qt hands "shown without the keyboard" to a native window only when it makes
+// it: his window, made when he started, is told again each time it comes back.
+TEST(Shell, HisWindowBackFromTheTrayAsksForTheKeyboardOnlyForTheUser) {
+  struct Case {
+    const char* who;
+    Initiative initiative;
+    bool withoutKeyboard;
+  } cases[] = {{"on the pet's own", Initiative::Own, true}, {"by the user", Initiative::User, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.who);
+    Shell s;
+    s.game->ShowForm(*s.game->form1);
+    s.plat.SyncAll();
+    s.plat.MinimizeToTray(true);
+    {
+      DoneBy by(s.plat, c.initiative);
+      s.plat.RestoreFromTray();
+    }
+    ASSERT_NE(s.Main().windowHandle(), nullptr);
+    EXPECT_TRUE(s.Main().isVisible());
+    EXPECT_EQ(s.Main().windowHandle()->property("_q_showWithoutActivating").toBool(), c.withoutKeyboard);
+  }
 }
 
 TEST(Shell, CloseIsRefusedWithAMessageBoxWhileNextShows) {
