@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -30,6 +29,7 @@
 
 #include "ui/assets.h"
 #include "ui/messagebox.h"
+#include "ui/xdesktop.h"
 
 namespace mofu {
 
@@ -373,33 +373,7 @@ void ComeForwardWith(const QByteArray& token, QWidget* window, const std::functi
   const qsizetype at = token.lastIndexOf("_TIME");
   bool ok = false;
   const quint32 time = at >= 0 ? token.mid(at + 5).toUInt(&ok) : 0;
-  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!ok || time == 0 || !x11 || !window || !window->isVisible()) return;
-  xcb_connection_t* c = x11->connection();
-  auto atom = [c](const char* name) {
-    xcb_intern_atom_reply_t* r =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(r);
-    return a;
-  };
-  const auto win = static_cast<xcb_window_t>(window->winId());
-  const xcb_atom_t userTime = atom("_NET_WM_USER_TIME"), active = atom("_NET_ACTIVE_WINDOW");
-  if (userTime != XCB_ATOM_NONE)
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, win, userTime, XCB_ATOM_CARDINAL, 32, 1, &time);
-  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-  if (active != XCB_ATOM_NONE && screen) {
-    xcb_client_message_event_t ev{};
-    ev.response_type = XCB_CLIENT_MESSAGE;
-    ev.format = 32;
-    ev.window = win;
-    ev.type = active;
-    ev.data.data32[0] = 1;  // from an application
-    ev.data.data32[1] = time;
-    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&ev));
-  }
-  xcb_flush(c);
+  if (ok && time != 0 && window && window->isVisible()) ComeForwardAtUserTime(*window, time);
 }
 
 namespace {

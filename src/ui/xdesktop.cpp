@@ -21,6 +21,27 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
 }
 bool OnX11() { return QGuiApplication::platformName() == "xcb"; }
 
+void SetUserTime(xcb_connection_t* c, xcb_window_t win, uint32_t time) {
+  if (const xcb_atom_t userTime = Atom(c, "_NET_WM_USER_TIME"); userTime != XCB_ATOM_NONE)
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, win, userTime, XCB_ATOM_CARDINAL, 32, 1, &time);
+}
+
+// A client message about the window, to the window manager on the root.
+void AskWindowManager(xcb_connection_t* c, xcb_window_t win, const char* message, uint32_t first, uint32_t second = 0) {
+  const xcb_atom_t type = Atom(c, message);
+  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  if (type == XCB_ATOM_NONE || !screen) return;
+  xcb_client_message_event_t ev{};
+  ev.response_type = XCB_CLIENT_MESSAGE;
+  ev.format = 32;
+  ev.window = win;
+  ev.type = type;
+  ev.data.data32[0] = first;
+  ev.data.data32[1] = second;
+  xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&ev));
+}
+
 // Lets a window take the keyboard again once it is on the screen.
 class OnceShown : public QObject {
  public:
@@ -65,25 +86,21 @@ void UnminimizeQuietly(QWidget& w) {
   xcb_connection_t* c = x11->connection();
   const auto win = static_cast<xcb_window_t>(handle->winId());
   // A window mapped at user time 0 is one the user has not asked for.
-  if (const xcb_atom_t userTime = Atom(c, "_NET_WM_USER_TIME"); userTime != XCB_ATOM_NONE) {
-    const uint32_t never = 0;
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, win, userTime, XCB_ATOM_CARDINAL, 32, 1, &never);
-  }
+  SetUserTime(c, win, 0);
   // Openbox and its kin activate a minimised window that maps itself, but
   // bring it back quietly when asked for the normal state; once it is back,
   // they let the map pass.
-  const xcb_atom_t changeState = Atom(c, "WM_CHANGE_STATE");
-  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-  if (changeState != XCB_ATOM_NONE && screen) {
-    xcb_client_message_event_t ev{};
-    ev.response_type = XCB_CLIENT_MESSAGE;
-    ev.format = 32;
-    ev.window = win;
-    ev.type = changeState;
-    ev.data.data32[0] = 1;  // NormalState
-    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&ev));
-  }
+  AskWindowManager(c, win, "WM_CHANGE_STATE", 1 /* NormalState */);
+  xcb_flush(c);
+}
+
+void ComeForwardAtUserTime(QWidget& w, uint32_t time) {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!OnX11() || !x11) return;
+  xcb_connection_t* c = x11->connection();
+  const auto win = static_cast<xcb_window_t>(w.winId());
+  SetUserTime(c, win, time);
+  AskWindowManager(c, win, "_NET_ACTIVE_WINDOW", 1 /* from an application */, time);
   xcb_flush(c);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // What the X11 window managers are asked directly, where Qt has no word for it,
 // and what Qt asks of them that the pet must not.
+#include <cstdint>
+
 class QWidget;
 
 namespace mofu {
@@ -16,5 +18,9 @@ void UnminimizeQuietly(QWidget& w);
 void RefuseKeyboardWhileMapping(QWidget& w);
 // Undoes the above at once, for a window closed before it was on the screen.
 void TakeKeyboardAgain(QWidget& w);
+
+// Asks for a window forward as the user's act at the X server time `time`
+// (a launcher's), which window managers let through. Nothing off X11.
+void ComeForwardAtUserTime(QWidget& w, uint32_t time);
 
 }  // namespace mofu
