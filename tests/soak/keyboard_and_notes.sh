@@ -217,18 +217,49 @@ above() {
   failed=1
 }
 
+# The user clicks window $1: prints yes once window $2 (else $1) has the
+# keyboard, no after five seconds.
+click_gives_keyboard() {
+  local want="${2:-$1}"
+  xdotool mousemove --window "$1" 10 10 click 1
+  for _ in $(seq 25); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$want" ] && break; sleep 0.2; done
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$want" ] && echo yes || echo no
+}
+
+# Waits up to $1 seconds for the command after it to print a window of his;
+# sets $own to it and $keyboard to whether the terminal kept the keyboard
+# meanwhile and two seconds after.
+await_own_window() {
+  local tries=$(($1 * 5))
+  shift
+  own="" keyboard=yes
+  for _ in $(seq "$tries"); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$terminal" ] || keyboard=no
+    own=$("$@")
+    [ -n "$own" ] && break
+    sleep 0.2
+  done
+  sleep 2
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$terminal" ] || keyboard=no
+}
+
 # A click on the note through the daemon calls him: his window has the keyboard.
 click_note() {
-  local dunstwin came=no
+  local dunstwin came
   dunstwin=$(xdotool search --class Dunst 2>/dev/null | head -1)
   if [ -z "$dunstwin" ]; then
     echo "a click on the note                no note window to click"; failed=1; return
   fi
-  xdotool mousemove --window "$dunstwin" 20 10 click 1
-  for _ in $(seq 25); do [ "$(xdotool getactivewindow)" = "$main" ] && break; sleep 0.2; done
-  [ "$(xdotool getactivewindow)" = "$main" ] && came=yes
+  came=$(click_gives_keyboard "$dunstwin" "$main")
   printf '%-34s he comes forward %s\n' "a click on the note" "$came"
   [ "$came" = yes ] || failed=1
+}
+
+# A message box of his (titled モフっぴ as his main window is).
+box_of_his() {
+  for w in $(xdotool search --pid "$pet" --onlyvisible --name . 2>/dev/null); do
+    [ "$w" != "$main" ] && [ "$(xdotool getwindowname "$w" 2>/dev/null)" = モフっぴ ] && { echo "$w"; return; }
+  done
 }
 
 # Where in openbox's stacking (bottom 0) a client window is.
@@ -282,15 +313,9 @@ if [ -x /usr/libexec/at-spi-bus-launcher ] && /usr/bin/python3 -c "import pyatsp
     above "$(shown_window ともだち)" "$main"
     # Its questions left unanswered, it leaves within a few minutes, and the
     # pet opens the password window for its way home, waiting for the user.
-    before=$(xdotool getactivewindow 2>/dev/null) keyboard=yes home=""
-    for _ in $(seq 480); do
-      [ "$(xdotool getactivewindow 2>/dev/null)" = "$terminal" ] || keyboard=no
-      home=$(shown_window 「おかえり」パスワード出力)
-      [ -n "$home" ] && break
-      sleep 0.5
-    done
-    sleep 2
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$terminal" ] || keyboard=no
+    before=$(xdotool getactivewindow 2>/dev/null)
+    await_own_window 240 shown_window 「おかえり」パスワード出力
+    home=$own
     printf '%-34s shown %-3s  keyboard stays in the terminal %-3s (active %s, then %s)\n' \
       "the end of a friend's pet's visit" "$([ -n "$home" ] && echo yes || echo no)" "$keyboard" "$before" \
       "$(xdotool getactivewindow 2>/dev/null)"
@@ -298,9 +323,7 @@ if [ -x /usr/libexec/at-spi-bus-launcher ] && /usr/bin/python3 -c "import pyatsp
     if [ -n "$home" ]; then
       above "$home" "$main"
       # The user comes to it with a click: now it takes the keyboard.
-      xdotool mousemove --window "$home" 30 10 click 1
-      for _ in $(seq 25); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$home" ] && break; sleep 0.2; done
-      came=no; [ "$(xdotool getactivewindow 2>/dev/null)" = "$home" ] && came=yes
+      came=$(click_gives_keyboard "$home")
       printf '%-34s it has the keyboard %s\n' "a click on it" "$came"
       [ "$came" = yes ] || failed=1
     fi
@@ -337,26 +360,16 @@ pet_env=(MOFUPPI_TEST_SAVE_MS=3000)
 start_pet "$top/guest.sav" "2026-12-12 12:30:00" && {
   folder=$(readlink "/proc/$pet/cwd")
   mv "$folder" "$folder.gone"
-  before=$(xdotool getactivewindow 2>/dev/null) keyboard=yes box=""
-  for _ in $(seq 50); do
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$terminal" ] || keyboard=no
-    for w in $(xdotool search --pid "$pet" --onlyvisible --name . 2>/dev/null); do
-      [ "$w" != "$main" ] && [ "$(xdotool getwindowname "$w" 2>/dev/null)" = モフっぴ ] && box=$w
-    done
-    [ -n "$box" ] && break
-    sleep 0.2
-  done
-  sleep 2
-  [ "$(xdotool getactivewindow 2>/dev/null)" = "$terminal" ] || keyboard=no
+  before=$(xdotool getactivewindow 2>/dev/null)
+  await_own_window 10 box_of_his
+  box=$own
   printf '%-34s shown %-3s  keyboard stays in the terminal %-3s (active %s, then %s)\n' \
     "the periodic save failing" "$([ -n "$box" ] && echo yes || echo no)" "$keyboard" "$before" \
     "$(xdotool getactivewindow 2>/dev/null)"
   [ -n "$box" ] && [ "$keyboard" = yes ] || failed=1
   if [ -n "$box" ]; then
     above "$box" "$main"
-    xdotool mousemove --window "$box" 30 10 click 1
-    for _ in $(seq 25); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$box" ] && break; sleep 0.2; done
-    came=no; [ "$(xdotool getactivewindow 2>/dev/null)" = "$box" ] && came=yes
+    came=$(click_gives_keyboard "$box")
     xdotool key Return
     sleep 1
     gone=yes; xdotool search --pid "$pet" --onlyvisible --name . 2>/dev/null | grep -qx "$box" && gone=no
@@ -382,11 +395,7 @@ if command -v trayer >/dev/null; then
     above "$(shown_window ともだち)" "$main"
     icon=$(shown_window mofuppi)  # the icon docked in the tray
     came=no
-    if [ -n "$icon" ]; then
-      xdotool mousemove --window "$icon" 10 10 click 1
-      for _ in $(seq 25); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && break; sleep 0.2; done
-      [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && came=yes
-    fi
+    [ -n "$icon" ] && came=$(click_gives_keyboard "$icon" "$main")
     printf '%-34s he has the keyboard %s\n' "a click on the tray icon" "$came"
     [ "$came" = yes ] || failed=1
     stop_pet
