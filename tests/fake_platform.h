@@ -1,6 +1,7 @@
 #pragma once
 // A scripted platform: the clock, the random draws, message boxes and modal
 // windows are all under the test's control, and everything is recorded.
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <deque>
@@ -36,6 +37,7 @@ class FakePlatform : public Platform {
   // (No, or OK), as the real ones do.
   int sessionEndsAtBox = -1;
   std::vector<RecordedBox> boxes;
+  std::vector<std::size_t> notesAtBox;  // how many notes were given when each box showed
   std::vector<std::string> waves, midis;
   int wavesPrepared = 0;
   std::set<std::string> assets{"Day.mid", "Night.mid", "Sleep.mid"};
@@ -65,6 +67,7 @@ class FakePlatform : public Platform {
   }
   MsgResult MessageBox(const std::string& text, const std::string& caption, MsgIcon icon, MsgButtons buttons) override {
     boxes.push_back({text, caption, icon, buttons});
+    notesAtBox.push_back(notes.size());
     TakesKeyboard("box:" + text);
     if (sessionEndsAtBox >= 0 && static_cast<int>(boxes.size()) > sessionEndsAtBox) {
       if (static_cast<int>(boxes.size()) == sessionEndsAtBox + 1 && events) events->SessionEnding();

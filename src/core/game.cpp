@@ -43,7 +43,11 @@ Initiative ForAnswer(Game& g) {
 }  // namespace
 
 MsgResult Game::Box(std::string_view text, std::string_view caption, MsgIcon icon, MsgButtons buttons) {
-  DoneBy by(plat, ForAnswer(*this));
+  const Initiative who = ForAnswer(*this);
+  // Shown without the keyboard, the box may go unseen behind the user's work:
+  // the desktop tells him too, asleep or not, as the box waits for an answer.
+  if (who == Initiative::Own && plat.NotificationsOn()) plat.Notify(std::string(text));
+  DoneBy by(plat, who);
   return plat.MessageBox(std::string(text), std::string(caption), icon, buttons);
 }
 

@@ -3,6 +3,7 @@
 // know instead; what the user opens takes it.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -146,13 +147,13 @@ TEST(Keyboard, WhatThePetOpensOnHisOwnLeavesTheKeyboardAndLetsTheUserKnow) {
        },
        {},
        {},
-       {}},
+       {"ＢＧＭファイルが見つかりません\nＢＧＭをＯＦＦにします"}},
       {"the periodic save failing",
        [](Scene& t) { std::filesystem::remove_all(t.dir); },
        [](Scene& t) { t.g.SaveOnTheClock(); },
        {},
        {},
-       {}},
+       {kCannotSave}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -163,6 +164,53 @@ TEST(Keyboard, WhatThePetOpensOnHisOwnLeavesTheKeyboardAndLetsTheUserKnow) {
     EXPECT_EQ(t.fp.shown, c.shown);
     EXPECT_EQ(t.fp.activated, c.activated);
     EXPECT_EQ(t.fp.notes, c.notes);
+  }
+}
+
+// A box waits for an answer: opened on his own while the user is elsewhere, it
+// is also given as a note before it shows, else it may go unseen.
+TEST(Keyboard, ABoxHeOpensOnHisOwnWhileTheUserIsElsewhereIsAlsoANote) {
+  const std::string music = "ＢＧＭファイルが見つかりません\nＢＧＭをＯＦＦにします";
+  const auto saveFails = [](Scene& t) {
+    std::filesystem::remove_all(t.dir);
+    t.g.SaveOnTheClock();
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Scene&)> setUp, run;
+    std::vector<std::string> activated, notes;
+  } cases[] = {
+      {"the periodic save failing, the user elsewhere", [](Scene&) {}, saveFails, {}, {kCannotSave}},
+      {"the periodic save failing, asleep, the user elsewhere",
+       [](Scene& t) { t.p.Whereabouts = kAsleep; },
+       saveFails,
+       {},
+       {kCannotSave}},
+      {"the periodic save failing, the user at the pet",
+       [](Scene& t) { t.fp.activeForm = "TForm1"; },
+       saveFails,
+       {std::string("box:") + kCannotSave},
+       {}},
+      {"the periodic save failing, notes off", [](Scene& t) { t.fp.notificationsOn = false; }, saveFails, {}, {}},
+      {"the music missing as the user turns it on",
+       [](Scene& t) { t.p.BgmOn = 0; },
+       [](Scene& t) { t.g.form1->Click("BgmCheck"); },
+       {"box:" + music},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene t;
+    t.p.VisitHour = -1;
+    t.fp.assets.clear();
+    c.setUp(t);
+    t.fp.notes.clear();
+    c.run(t);
+    ASSERT_EQ(t.fp.boxes.size(), 1u);
+    EXPECT_EQ(t.fp.activated, c.activated);
+    EXPECT_EQ(t.fp.notes, c.notes);
+    // The note comes before the box, which waits for an answer.
+    EXPECT_EQ(t.fp.notesAtBox, std::vector<std::size_t>{c.notes.size()});
   }
 }
 
