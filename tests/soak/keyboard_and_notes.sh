@@ -5,8 +5,8 @@
 # tray, the battle's first line, a friend's pet coming in, a question, the
 # password window at the end of a friend's pet's visit, a message box of the
 # clock's — must leave the keyboard in the terminal and show above his window,
-# and all but the last two reach the daemon as a note; a click on the note
-# brings him forward.
+# and all but the password window reach the daemon as a note; a click on the
+# note brings him forward.
 # Usage: xvfb-run -a tests/soak/keyboard_and_notes.sh BUILD_DIR
 # Needs openbox, xterm, xdotool, dunst, dbus-run-session, faketime, python3;
 # at-spi2-core and python3-pyatspi for a friend's pet coming and leaving;
@@ -354,8 +354,8 @@ start_pet "$top/guest.sav" "2026-12-12 12:30:00" && open_door "$(visit_password 
 }
 
 # 6. A message box the clock opens: the periodic save fails (his folder has
-# gone). It shows above his window and leaves the keyboard in the terminal; a
-# click on it gives it the keyboard, and Enter answers it.
+# gone). It shows above his window, leaves the keyboard in the terminal and is
+# told as a note; a click on it gives it the keyboard, and Enter answers it.
 pet_env=(MOFUPPI_TEST_SAVE_MS=3000)
 start_pet "$top/guest.sav" "2026-12-12 12:30:00" && {
   folder=$(readlink "/proc/$pet/cwd")
@@ -363,10 +363,12 @@ start_pet "$top/guest.sav" "2026-12-12 12:30:00" && {
   before=$(xdotool getactivewindow 2>/dev/null)
   await_own_window 10 box_of_his
   box=$own
-  printf '%-34s shown %-3s  keyboard stays in the terminal %-3s (active %s, then %s)\n' \
-    "the periodic save failing" "$([ -n "$box" ] && echo yes || echo no)" "$keyboard" "$before" \
+  told=no
+  notes | grep -qF "を書き込めませんでした。" && told=yes
+  printf '%-34s shown %-3s  note %-3s  keyboard stays in the terminal %-3s (active %s, then %s)\n' \
+    "the periodic save failing" "$([ -n "$box" ] && echo yes || echo no)" "$told" "$keyboard" "$before" \
     "$(xdotool getactivewindow 2>/dev/null)"
-  [ -n "$box" ] && [ "$keyboard" = yes ] || failed=1
+  [ -n "$box" ] && [ "$told" = yes ] && [ "$keyboard" = yes ] || failed=1
   if [ -n "$box" ]; then
     above "$box" "$main"
     came=$(click_gives_keyboard "$box")
