@@ -37,9 +37,14 @@ QStringList BoxLines(const QString& text, const QFontMetrics& fm, int room) {
       while (fits < line.size() && fm.horizontalAdvance(line.left(fits + 1)) <= room) ++fits;
       qsizetype at = fits;
       while (at > 0 && !ReadsWell(line, at)) --at;
-      // Nowhere (a long path): anywhere a line may begin.
-      if (at == 0)
-        for (at = fits; at > 1 && kNeverBegins.contains(line[at]);) --at;
+      // Nowhere (a long path): anywhere a line may begin, never inside a
+      // letter (a surrogate pair, or a letter and its marks).
+      if (at == 0) {
+        auto inside = [&line](qsizetype i) { return line[i].isLowSurrogate() || line[i].isMark(); };
+        for (at = fits; at > 1 && (kNeverBegins.contains(line[at]) || inside(at));) --at;
+        while (at < line.size() && inside(at)) ++at;
+        if (at == line.size()) break;  // one letter wider than the room
+      }
       out << line.left(at);
       line = line.mid(at);
     }

@@ -125,5 +125,23 @@ TEST(MessageBoxes, ATooWideLineBreaksAfterWhatEndsAPhrase) {
   }
 }
 
+TEST(MessageBoxes, ALineWithNowhereToBreakIsNeverCutInsideALetter) {
+  const QFontMetrics fm(PetFont(36));
+  // Letters of two UTF-16 units, and letters with a combining mark, no break point anywhere.
+  const QString texts[] = {QString::fromUtf8("𠮷𠮷𠮷𠮷𠮷𠮷𠮷𠮷"),
+                           QString::fromUtf8("e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301")};
+  for (const QString& text : texts)
+    for (int room = 1; room <= fm.horizontalAdvance(text); room += 3) {
+      SCOPED_TRACE(room);
+      const QStringList lines = BoxLines(text, fm, room);
+      EXPECT_EQ(lines.join(""), text);
+      for (const QString& line : lines) {
+        ASSERT_FALSE(line.isEmpty());
+        EXPECT_FALSE(line.front().isLowSurrogate() || line.front().isMark()) << "a line begins inside a letter";
+        EXPECT_FALSE(line.back().isHighSurrogate()) << "a line ends inside a letter";
+      }
+    }
+}
+
 }  // namespace
 }  // namespace mofu
